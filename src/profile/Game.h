@@ -1,0 +1,25 @@
+// Game: the engine that the game's static services (Prefs, Characteristics, Words) reach.
+// The program binds it once at start; each test binds its own engine, which also resets
+// the static state that belongs to a run.
+#pragma once
+
+#include "platform/core/Engine.h"
+
+namespace wa {
+
+class Game {
+public:
+    static void Bind(Engine* engine) { engine_ = engine; }
+    static Engine* GetEngine() { return engine_; }
+    // The engine's log, or a silent one while no engine is bound.
+    static Log& log() {
+        static Log silent;
+        return engine_ ? engine_->log() : silent;
+    }
+    template <class T> static T* service() { return engine_ ? engine_->service<T>() : nullptr; }
+
+private:
+    static inline Engine* engine_ = nullptr;
+};
+
+} // namespace wa
