@@ -1,0 +1,59 @@
+#include "localization/Words.h"
+
+#include "localization/LanguageCodes.h"
+#include "platform/res/Resources.h"
+#include "profile/Game.h"
+
+namespace wa {
+
+namespace {
+const std::string kMissingWord = "ERROR!";
+}
+
+const WordTable& Words::table() {
+    if (!dWords) Generate();
+    return *dWords;
+}
+
+std::string Words::GetWords(std::string_view key) {
+    const std::string* text = table().find(key);
+    return text ? *text : kMissingWord;
+}
+
+std::string Words::GetWords(const char* key) {
+    return key ? GetWords(std::string_view(key)) : kMissingWord;
+}
+
+void Words::SetLocalization(std::string nLocalization) {
+    Game::log().info("{}", nLocalization);
+    loc = std::move(nLocalization);
+    Generate();
+    onLanguageChanged.raise();
+}
+
+void Words::Generate() {
+    dWords.emplace();
+    if (loc == kUndefinedLocalization) loc = "EN";
+    Game::log().info("deviceLocalization {}", loc);
+    const Resources* resources = Game::service<Resources>();
+    if (!resources) return;
+    if (const auto text = resources->loadText("WORDS/" + loc)) *dWords = WordTable::parse(*text);
+}
+
+const std::vector<std::string>& Words::GetKeys() {
+    return table().keys();
+}
+
+SystemLanguage Words::GetSystemLanguage() {
+    for (const auto& entry : kLanguageCodes)
+        if (entry.code == loc) return entry.language;
+    return SystemLanguage::English;
+}
+
+void Words::ResetStatics() {
+    loc = "EN";
+    dWords.reset();
+    onLanguageChanged.clear();
+}
+
+} // namespace wa

@@ -1,0 +1,54 @@
+// Words: the interface texts of the current language, looked up by key.
+// The table of the current code is read from the text resource "WORDS/" + code on the
+// first lookup and again on every language change; a key the table lacks reads "ERROR!".
+// Main thread only. Resources and the log come from the bound engine (Game).
+#pragma once
+
+#include "localization/WordTable.h"
+#include "platform/core/Notification.h"
+#include "platform/input/SystemLanguage.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wa {
+
+class Words {
+public:
+    using VoidDelegate = Notification<>;
+
+    // The text for `key`, or "ERROR!" when the table has none (a null key included).
+    static std::string GetWords(std::string_view key);
+    static std::string GetWords(const char* key);
+
+    // Logs the code, makes it current, rebuilds the table, then raises onLanguageChanged.
+    static void SetLocalization(std::string nLocalization);
+    static const std::string& GetLocalization() { return loc; }
+
+    // Rebuilds the table for the current code; "undefined" becomes "EN" first.
+    static void Generate();
+    static void ReParse() { Generate(); }
+
+    // The table's keys in file order.
+    static const std::vector<std::string>& GetKeys();
+    // The device language of the current code; English for a code outside the fourteen.
+    static SystemLanguage GetSystemLanguage();
+
+    static std::string example1() { return GetWords("Hello"); }
+
+    // Raised after each language change.
+    static inline VoidDelegate onLanguageChanged;
+
+    // Back to the state of a fresh run: "EN", no table, no handlers.
+    static void ResetStatics();
+
+private:
+    static const WordTable& table();
+
+    static inline std::string loc = "EN";
+    static inline std::optional<WordTable> dWords; // absent until first needed
+};
+
+} // namespace wa
