@@ -8,7 +8,7 @@ bool parse(std::string_view text, Json& out, std::string& error) {
     // as soon as they appear, so the rest of the text is only scanned.
     bool tooDeep = false;
     const Json::parser_callback_t limit = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxJsonDepth) tooDeep = true;
+        if (depth >= kMaxJsonDepth) tooDeep = true; // depth counts from 0
         return !tooDeep;
     };
     try {

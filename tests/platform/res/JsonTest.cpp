@@ -117,7 +117,7 @@ TEST(Json, RefusesNestingBeyondTheLimitEvenInIgnoredMembers) {
     Table t;
     EXPECT_TRUE(readJson(nested(kMaxJsonDepth - 1), t));
     std::string error;
-    EXPECT_FALSE(readJson(nested(kMaxJsonDepth + 1), t, &error));
+    EXPECT_FALSE(readJson(nested(kMaxJsonDepth), t, &error));
     EXPECT_NE(error.find("nesting"), std::string::npos) << error;
     EXPECT_FALSE(readJson(std::string(200000, '['), t, &error));
     EXPECT_FALSE(readJson(nested(200000), t, &error));
