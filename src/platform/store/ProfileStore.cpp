@@ -128,6 +128,8 @@ ProfileStore::Attempt ProfileStore::tryOpen(std::string& why) {
     const std::string file = path_.string();
     std::error_code ec;
     const bool existed = std::filesystem::is_regular_file(path_, ec);
+    // Once the content has passed the checks, no later trouble makes it a bad file.
+    bool checked = false;
     const auto failure = [&](int rc) {
         why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         closeDb();
@@ -135,7 +137,7 @@ ProfileStore::Attempt ProfileStore::tryOpen(std::string& why) {
             why = "it is in use by another program";
             return Attempt::Failed;
         }
-        return existed && meansBadFile(rc) ? Attempt::BadFile : Attempt::Failed;
+        return existed && !checked && meansBadFile(rc) ? Attempt::BadFile : Attempt::Failed;
     };
 
     int rc =
@@ -174,6 +176,7 @@ ProfileStore::Attempt ProfileStore::tryOpen(std::string& why) {
         return Attempt::BadFile;
     }
 
+    checked = true;
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     std::string mode;
@@ -225,7 +228,8 @@ bool ProfileStore::moveAside(std::string& movedTo, std::string& why) const {
         why = ec.message();
         return false;
     }
-    // A log left beside a fresh file would be replayed into it, so it moves along.
+    // The log is part of what was found; left here, sqlite would delete it or mix it
+    // into the fresh profile.
     for (const char* suffix : {"-wal", "-shm"}) {
         if (!std::filesystem::exists(from + suffix, ec)) continue;
         std::filesystem::rename(from + suffix, movedTo + suffix, ec);
