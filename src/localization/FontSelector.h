@@ -19,11 +19,11 @@ public:
     bool useInRussian = false;
     bool useInEveryLanguage = false;
 
-    static inline Font arialFont;
-    static inline Font defaultFont;
-    static inline bool _useEN = false;
-    static inline bool _useRU = false;
-    static inline bool _useALL = false;
+    static constinit inline Font arialFont;
+    static constinit inline Font defaultFont;
+    static constinit inline bool _useEN = false;
+    static constinit inline bool _useRU = false;
+    static constinit inline bool _useALL = false;
 
     // The font for the current language.
     static const Font& GetFont();

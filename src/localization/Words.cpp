@@ -7,7 +7,7 @@
 namespace wa {
 
 namespace {
-const std::string kMissingWord = "ERROR!";
+constexpr std::string_view kMissingWord = "ERROR!";
 }
 
 const WordTable& Words::table() {
@@ -17,11 +17,11 @@ const WordTable& Words::table() {
 
 std::string Words::GetWords(std::string_view key) {
     const std::string* text = table().find(key);
-    return text ? *text : kMissingWord;
+    return text ? *text : std::string(kMissingWord);
 }
 
 std::string Words::GetWords(const char* key) {
-    return key ? GetWords(std::string_view(key)) : kMissingWord;
+    return key ? GetWords(std::string_view(key)) : std::string(kMissingWord);
 }
 
 void Words::SetLocalization(std::string nLocalization) {

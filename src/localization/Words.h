@@ -39,7 +39,7 @@ public:
     static std::string example1() { return GetWords("Hello"); }
 
     // Raised after each language change.
-    static inline VoidDelegate onLanguageChanged;
+    static constinit inline VoidDelegate onLanguageChanged;
 
     // Back to the state of a fresh run: "EN", no table, no handlers.
     static void ResetStatics();
@@ -47,8 +47,9 @@ public:
 private:
     static const WordTable& table();
 
-    static inline std::string loc = "EN";
-    static inline std::optional<WordTable> dWords; // absent until first needed
+    // constinit: lookups from other files' static initialisers find these ready.
+    static constinit inline std::string loc = "EN";
+    static constinit inline std::optional<WordTable> dWords; // absent until first needed
 };
 
 } // namespace wa

@@ -16,7 +16,7 @@ namespace wa {
 
 class WordsSelectLanguage : public Component {
 public:
-    static inline Ref<WordsSelectLanguage> single;
+    static constinit inline Ref<WordsSelectLanguage> single;
 
     SystemLanguage deviceLanguage = SystemLanguage::Unknown;
     std::string deviceLocalization = "undefined";
