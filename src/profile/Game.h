@@ -1,6 +1,6 @@
 // Game: the engine that the game's static services (Prefs, Characteristics, Words) reach.
-// The program binds it once at start; each test binds its own engine, which also resets
-// the static state that belongs to a run.
+// The program binds it once at start; each test binds its own engine. Binding does not
+// reset the statics that belong to a run: the program and the fixtures reset them.
 #pragma once
 
 #include "platform/core/Engine.h"
