@@ -6,9 +6,15 @@
 
 namespace wa {
 
-Scene& Component::scene() const { return object_->scene(); }
-Engine& Component::engine() const { return object_->engine(); }
-const Time& Component::time() const { return object_->engine().time(); }
+Scene& Component::scene() const {
+    return object_->scene();
+}
+Engine& Component::engine() const {
+    return object_->engine();
+}
+const Time& Component::time() const {
+    return object_->engine().time();
+}
 
 void Component::setEnabled(bool on) {
     if (on == enabled_) return;
@@ -20,7 +26,9 @@ void Component::setEnabled(bool on) {
         s.disableComponent(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return live_; }
+bool Component::isActiveAndEnabled() const {
+    return live_;
+}
 
 RoutineId Component::startRoutine(Routine routine) {
     if (!enabled_ || destroyQueued_ || !object_->activeInHierarchy()) {
@@ -30,8 +38,14 @@ RoutineId Component::startRoutine(Routine routine) {
     return engine().routines().start(this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineId id) { engine().routines().stop(id); }
-void Component::stopAllRoutines() { engine().routines().stopAll(this); }
-bool Component::routineRunning(RoutineId id) const { return engine().routines().running(id); }
+void Component::stopRoutine(RoutineId id) {
+    engine().routines().stop(id);
+}
+void Component::stopAllRoutines() {
+    engine().routines().stopAll(this);
+}
+bool Component::routineRunning(RoutineId id) const {
+    return engine().routines().running(id);
+}
 
 } // namespace wa

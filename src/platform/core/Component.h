@@ -66,7 +66,7 @@ private:
     SlotId slot_;
     bool enabled_ = true;
     bool awoken_ = false;
-    bool live_ = false;        // onEnable called and onDisable not yet
+    bool live_ = false; // onEnable called and onDisable not yet
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;

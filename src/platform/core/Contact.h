@@ -15,9 +15,9 @@ struct ContactPoint {
 };
 
 struct Collision {
-    ObjectRef gameObject;      // the other side's body object (what a collider on a body reports)
-    ObjectRef collider;        // the other side's collider object
-    Vec3 relativeVelocity{0};  // other's velocity minus this one's at first contact, m/s
+    ObjectRef gameObject;     // the other side's body object (what a collider on a body reports)
+    ObjectRef collider;       // the other side's collider object
+    Vec3 relativeVelocity{0}; // other's velocity minus this one's at first contact, m/s
     std::array<ContactPoint, 4> contacts{};
     std::uint8_t contactCount = 0;
 };

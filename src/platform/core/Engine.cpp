@@ -12,16 +12,20 @@ Engine::~Engine() {
     active_.reset();
     persistent_.reset();
     modules_.clear();
-    while (!services_.empty()) services_.pop_back(); // newest first
+    while (!services_.empty())
+        services_.pop_back(); // newest first
 }
 
 std::unique_ptr<Scene> Engine::makeScene(const std::string& name, bool dormant) {
     auto scene = std::make_unique<Scene>(*this, name, dormant);
-    for (auto* m : modules_) m->sceneCreated(*scene);
+    for (auto* m : modules_)
+        m->sceneCreated(*scene);
     return scene;
 }
 
-void Engine::registerScene(const std::string& name, SceneDef def) { defs_[name] = std::move(def); }
+void Engine::registerScene(const std::string& name, SceneDef def) {
+    defs_[name] = std::move(def);
+}
 
 void Engine::registerScene(const std::string& name, std::function<void(Scene&)> build) {
     registerScene(name, SceneDef{{std::move(build)}});
@@ -116,20 +120,26 @@ void Engine::frame() {
     time_.time_ += time_.delta_;
     ++time_.frames_;
 
-    for (auto* m : modules_) m->beginFrame();
+    for (auto* m : modules_)
+        m->beginFrame();
     flushAndStart();
     fixedSteps();
     forEachScene([](Scene& s) { s.forEachLive([](Component& c) { c.update(); }); });
     routines_.resumeDue();
     flushAndStart();
     forEachScene([](Scene& s) { s.forEachLive([](Component& c) { c.lateUpdate(); }); });
-    for (auto* m : modules_) m->afterLateUpdate();
-    for (auto* m : modules_) m->visibility();
-    for (auto* m : modules_) m->render();
+    for (auto* m : modules_)
+        m->afterLateUpdate();
+    for (auto* m : modules_)
+        m->visibility();
+    for (auto* m : modules_)
+        m->render();
     forEachScene([](Scene& s) { s.forEachLive([](Component& c) { c.onGui(); }); });
-    for (auto* m : modules_) m->gui();
+    for (auto* m : modules_)
+        m->gui();
     endOfFrame();
-    for (auto* m : modules_) m->endFrame();
+    for (auto* m : modules_)
+        m->endFrame();
 }
 
 void Engine::endOfFrame() {
@@ -153,14 +163,16 @@ void Engine::advancePendingLoad() {
     if (!pending_->async) {
         auto pending = std::move(pending_);
         auto scene = makeScene(pending->name, true);
-        for (auto& step : def.steps) step(*scene);
+        for (auto& step : def.steps)
+            step(*scene);
         switchTo(std::move(scene));
         return;
     }
     Pending& p = *pending_;
     if (p.stepsDone < def.steps.size()) def.steps[p.stepsDone++](*p.scene);
     p.async->progress =
-        def.steps.empty() ? 1.f : static_cast<float>(p.stepsDone) / static_cast<float>(def.steps.size());
+        def.steps.empty() ? 1.f
+                          : static_cast<float>(p.stepsDone) / static_cast<float>(def.steps.size());
     if (p.stepsDone >= def.steps.size()) {
         auto pending = std::move(pending_);
         switchTo(std::move(pending->scene));
@@ -179,7 +191,8 @@ void Engine::switchTo(std::unique_ptr<Scene> next) {
     active_ = std::move(next);
     log_.debug("scenes: {} is active", active_->name());
     active_->wake();
-    for (auto* m : modules_) m->sceneChanged(*active_);
+    for (auto* m : modules_)
+        m->sceneChanged(*active_);
 }
 
 } // namespace wa

@@ -26,14 +26,14 @@ namespace wa {
 class EngineModule {
 public:
     virtual ~EngineModule() = default;
-    virtual void sceneCreated(Scene&) {}         // attach scene modules (physics world)
-    virtual void beginFrame() {}                 // gather input
-    virtual void afterLateUpdate() {}            // tweens
-    virtual void visibility() {}                 // renderer visibility notifications
-    virtual void render() {}                     // 3D, then HUD
-    virtual void gui() {}                        // immediate-mode GUI
-    virtual void endFrame() {}                   // commits of the frame
-    virtual void sceneChanged(const Scene&) {}   // after a new scene became active
+    virtual void sceneCreated(Scene&) {}       // attach scene modules (physics world)
+    virtual void beginFrame() {}               // gather input
+    virtual void afterLateUpdate() {}          // tweens
+    virtual void visibility() {}               // renderer visibility notifications
+    virtual void render() {}                   // 3D, then HUD
+    virtual void gui() {}                      // immediate-mode GUI
+    virtual void endFrame() {}                 // commits of the frame
+    virtual void sceneChanged(const Scene&) {} // after a new scene became active
 };
 
 // A scene's content: steps run in order; a background load runs one step per frame and

@@ -13,12 +13,15 @@ GameObject::GameObject(Scene& scene, std::string name)
 }
 
 GameObject::~GameObject() {
-    for (auto& c : components_) registry_->remove(c->slot_);
+    for (auto& c : components_)
+        registry_->remove(c->slot_);
     components_.clear();
     registry_->remove(slot_);
 }
 
-Engine& GameObject::engine() const { return scene_->engine(); }
+Engine& GameObject::engine() const {
+    return scene_->engine();
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
@@ -40,7 +43,8 @@ void GameObject::setActive(bool active) {
 void GameObject::markTransformDirty() {
     worldDirty_ = true;
     ++version_;
-    for (auto* c : children_) c->markTransformDirty();
+    for (auto* c : children_)
+        c->markTransformDirty();
 }
 
 void GameObject::setLocalPosition(const Vec3& p) {
@@ -137,7 +141,8 @@ GameObject* GameObject::find(std::string_view path) const {
 
 GameObject* GameObject::root() {
     GameObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return o;
 }
 
@@ -160,7 +165,8 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 void GameObject::collectTree(std::vector<GameObject*>& out) {
     out.push_back(this);
-    for (auto* c : children_) c->collectTree(out);
+    for (auto* c : children_)
+        c->collectTree(out);
 }
 
 void GameObject::dontDestroyOnLoad() {

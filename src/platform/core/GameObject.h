@@ -88,8 +88,8 @@ public:
     void setParent(GameObject* parent, bool keepWorld = true);
     std::size_t childCount() const { return children_.size(); }
     GameObject* child(std::size_t index) const;
-    GameObject* findChild(std::string_view name) const;  // direct child by name
-    GameObject* find(std::string_view path) const;       // "a/b/c" below this object
+    GameObject* findChild(std::string_view name) const; // direct child by name
+    GameObject* find(std::string_view path) const;      // "a/b/c" below this object
     GameObject* root();
     bool isChildOf(const GameObject& ancestor) const;
     std::string path() const; // names from the root, joined by '/'
@@ -119,12 +119,13 @@ public:
             if (auto* t = o->getComponent<T>()) return t;
         return nullptr;
     }
-    template <class T> void getComponentsInChildren(std::vector<T*>& out,
-                                                    bool includeInactive = false) const {
+    template <class T>
+    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
         for (auto* ch : children_)
-            if (includeInactive || ch->activeSelf_) ch->getComponentsInChildren(out, includeInactive);
+            if (includeInactive || ch->activeSelf_)
+                ch->getComponentsInChildren(out, includeInactive);
     }
     std::size_t componentCount() const { return components_.size(); }
     Component& component(std::size_t i) const { return *components_[i]; }

@@ -68,6 +68,8 @@ float deltaAngle(float current, float target) {
     return d;
 }
 
-float lerpAngle(float a, float b, float t) { return a + deltaAngle(a, b) * glm::clamp(t, 0.f, 1.f); }
+float lerpAngle(float a, float b, float t) {
+    return a + deltaAngle(a, b) * glm::clamp(t, 0.f, 1.f);
+}
 
 } // namespace wa

@@ -33,7 +33,8 @@ public:
         for (std::size_t i = 0; i < handlers_.size(); ++i)
             if (!handlers_[i].removed) handlers_[i].fn(args...);
         if (--raising_ == 0) {
-            for (auto& h : added_) handlers_.push_back(std::move(h));
+            for (auto& h : added_)
+                handlers_.push_back(std::move(h));
             added_.clear();
             compact();
         }
@@ -42,13 +43,15 @@ public:
     std::size_t count() const {
         std::size_t n = 0;
         for (auto* list : {&handlers_, &added_})
-            for (auto& h : *list) n += h.removed ? 0 : 1;
+            for (auto& h : *list)
+                n += h.removed ? 0 : 1;
         return n;
     }
 
     void clear() {
         for (auto* list : {&handlers_, &added_})
-            for (auto& h : *list) h.removed = true;
+            for (auto& h : *list)
+                h.removed = true;
         if (!raising_) compact();
     }
 

@@ -128,7 +128,8 @@ void RoutineScheduler::stopAll(const void* owner) {
 
 std::size_t RoutineScheduler::count() const {
     std::size_t n = 0;
-    for (auto& s : states_) n += (s->root && !s->cancelled) ? 1 : 0;
+    for (auto& s : states_)
+        n += (s->root && !s->cancelled) ? 1 : 0;
     return n;
 }
 
@@ -140,11 +141,20 @@ void RoutineScheduler::resumeDue() {
         if (!s.root || s.running || s.cancelled) continue;
         bool due = false;
         switch (s.wait) {
-        case WaitKind::None: break;
-        case WaitKind::Frame: due = frame > s.frame; break;
-        case WaitKind::Scaled: due = frame > s.frame && time_.time() >= s.until; break;
-        case WaitKind::Real: due = frame > s.frame && time_.realtimeSinceStartup() >= s.until; break;
-        case WaitKind::Until: due = s.predicate(s.predicateData); break;
+        case WaitKind::None:
+            break;
+        case WaitKind::Frame:
+            due = frame > s.frame;
+            break;
+        case WaitKind::Scaled:
+            due = frame > s.frame && time_.time() >= s.until;
+            break;
+        case WaitKind::Real:
+            due = frame > s.frame && time_.realtimeSinceStartup() >= s.until;
+            break;
+        case WaitKind::Until:
+            due = s.predicate(s.predicateData);
+            break;
         }
         if (due) resume(s);
     }

@@ -116,10 +116,18 @@ template <class F> struct UntilWait {
 };
 } // namespace detail
 
-inline detail::TimeWait waitSeconds(float s) { return {WaitKind::Scaled, s}; }
-inline detail::TimeWait waitRealSeconds(float s) { return {WaitKind::Real, s}; }
-inline detail::FrameWait nextFrame() { return {}; }
-template <class F> detail::UntilWait<F> waitUntil(F condition) { return {std::move(condition)}; }
+inline detail::TimeWait waitSeconds(float s) {
+    return {WaitKind::Scaled, s};
+}
+inline detail::TimeWait waitRealSeconds(float s) {
+    return {WaitKind::Real, s};
+}
+inline detail::FrameWait nextFrame() {
+    return {};
+}
+template <class F> detail::UntilWait<F> waitUntil(F condition) {
+    return {std::move(condition)};
+}
 
 struct RoutineId {
     RoutineState* state = nullptr;

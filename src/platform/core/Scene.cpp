@@ -38,7 +38,8 @@ void Scene::destroy(GameObject& object, float delay) {
     if (object.destroyQueued_) return;
     std::vector<GameObject*> tree;
     object.collectTree(tree);
-    for (auto* o : tree) o->destroyQueued_ = true;
+    for (auto* o : tree)
+        o->destroyQueued_ = true;
     destroyQueue_.push_back(&object);
 }
 
@@ -129,7 +130,8 @@ void Scene::disableComponent(Component& c) {
 void Scene::compactLive() {
     if (!liveHoles_ || iterating_ > 0) return;
     std::erase(live_, nullptr);
-    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
+    for (std::size_t i = 0; i < live_.size(); ++i)
+        live_[i]->liveIndex_ = i;
     liveHoles_ = false;
 }
 
@@ -155,12 +157,14 @@ void Scene::deactivateTree(GameObject& root) {
     std::vector<GameObject*> tree;
     root.collectTree(tree);
     for (auto* o : tree)
-        for (auto& c : o->components_) disableComponent(*c);
+        for (auto& c : o->components_)
+            disableComponent(*c);
 }
 
 void Scene::fixedStep(float dt) {
     forEachLive([](Component& c) { c.fixedUpdate(); });
-    for (auto& m : modules_) m->fixedStep(dt);
+    for (auto& m : modules_)
+        m->fixedStep(dt);
 }
 
 static void forget(std::vector<Component*>& list, const Component* c) {
@@ -187,9 +191,11 @@ void Scene::processDestroyQueue() {
         roots.swap(destroyQueue_);
         std::vector<GameObject*> dead;
         for (GameObject* r : roots)
-            if (!r->parent_ || !r->parent_->destroyQueued_) r->collectTree(dead); // else an ancestor covers it
+            if (!r->parent_ || !r->parent_->destroyQueued_)
+                r->collectTree(dead); // else an ancestor covers it
         for (GameObject* o : dead)
-            for (auto& c : o->components_) disableComponent(*c);
+            for (auto& c : o->components_)
+                disableComponent(*c);
         for (GameObject* o : dead)
             for (auto& c : o->components_) {
                 if (c->awoken_) c->onDestroy();

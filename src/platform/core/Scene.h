@@ -71,8 +71,8 @@ private:
     friend class Component;
 
     // Life cycle, driven by the engine
-    void wake();          // leave the dormant state
-    void flushCreated();  // awake and enable what was created since the last flush
+    void wake();         // leave the dormant state
+    void flushCreated(); // awake and enable what was created since the last flush
     void runStarts();
     void fixedStep(float dt);
     template <class Fn> void forEachLive(Fn&& fn);

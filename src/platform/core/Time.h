@@ -8,7 +8,7 @@ namespace wa {
 
 class Time {
 public:
-    static constexpr float kFixedDelta = 0.02f;    // seconds per physics step
+    static constexpr float kFixedDelta = 0.02f;      // seconds per physics step
     static constexpr float kMaxFrameDelta = 1.f / 3; // a hitch never runs away
 
     explicit Time(const Clock& clock) : clock_(&clock), origin_(clock.now()) {}
@@ -16,7 +16,7 @@ public:
     float deltaTime() const { return delta_; }                 // scaled, seconds
     float unscaledDeltaTime() const { return unscaledDelta_; } // seconds
     float fixedDeltaTime() const { return kFixedDelta; }
-    double time() const { return time_; }                      // scaled since start
+    double time() const { return time_; } // scaled since start
     double unscaledTime() const { return unscaledTime_; }
     double fixedTime() const { return fixedTime_; }
     double realtimeSinceStartup() const { return clock_->now() - origin_; }

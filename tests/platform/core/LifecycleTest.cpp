@@ -109,13 +109,16 @@ TEST_F(EngineFixture, DestroyAfterDelayFollowsScaledTime) {
     GameObject& o = scene->createObject("o");
     ObjectRef r = o.ref();
     scene->destroy(o, 1.0f);
-    for (int i = 0; i < 40; ++i) step(0.02);
+    for (int i = 0; i < 40; ++i)
+        step(0.02);
     EXPECT_TRUE(r);
     engine.time().setTimeScale(0);
-    for (int i = 0; i < 100; ++i) step(0.02);
+    for (int i = 0; i < 100; ++i)
+        step(0.02);
     EXPECT_TRUE(r) << "time scale 0 halts the countdown";
     engine.time().setTimeScale(1);
-    for (int i = 0; i < 15; ++i) step(0.02);
+    for (int i = 0; i < 15; ++i)
+        step(0.02);
     EXPECT_FALSE(r);
 }
 
@@ -214,11 +217,13 @@ TEST_F(EngineFixture, PhysicsStepsFollowScaledTime) {
         void fixedUpdate() override { ++steps; }
     };
     auto& s = scene->createObject("s").addComponent<Stepper>();
-    for (int i = 0; i < 60; ++i) step(1.0 / 60);
+    for (int i = 0; i < 60; ++i)
+        step(1.0 / 60);
     EXPECT_NEAR(s.steps, 50, 1);
     engine.time().setTimeScale(0);
     const int before = s.steps;
-    for (int i = 0; i < 60; ++i) step(1.0 / 60);
+    for (int i = 0; i < 60; ++i)
+        step(1.0 / 60);
     EXPECT_EQ(s.steps, before);
     EXPECT_NEAR(engine.time().realtimeSinceStartup(), 2.0, 1e-6);
 }

@@ -21,7 +21,8 @@ struct Waiter : Component {
         marks.push_back("real");
     }
     Routine frames(int n) {
-        for (int i = 0; i < n; ++i) co_await nextFrame();
+        for (int i = 0; i < n; ++i)
+            co_await nextFrame();
         marks.push_back("frames");
     }
     Routine until() {
@@ -90,7 +91,8 @@ TEST_F(RoutineTest, FrameAndConditionWaits) {
 
 TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeParentContinues) {
     w.startRoutine(w.parent());
-    EXPECT_EQ(w.marks, (std::vector<std::string>{"child-begin"})) << "runs at once to its first wait";
+    EXPECT_EQ(w.marks, (std::vector<std::string>{"child-begin"}))
+        << "runs at once to its first wait";
     h.run(0.6);
     EXPECT_EQ(w.marks, (std::vector<std::string>{"child-begin", "child-end", "parent"}));
     EXPECT_EQ(h.engine.routines().count(), 0u);
@@ -136,7 +138,7 @@ TEST(NotificationTest, RemovingAndAddingWhileRaisingIsSafe) {
     Notification<int>::Id second = 0;
     n.add([&](int v) {
         calls.push_back(v);
-        n.remove(second);                              // remove a later handler mid-raise
+        n.remove(second);                                // remove a later handler mid-raise
         n.add([&](int x) { calls.push_back(100 + x); }); // joins from the next raise on
     });
     second = n.add([&](int v) { calls.push_back(-v); });

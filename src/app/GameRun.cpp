@@ -1,0 +1,141 @@
+#include "app/GameRun.h"
+
+#include "app/Paths.h"
+#include "localization/LocalizationStatics.h"
+#include "platform/input/Input.h"
+#include "platform/input/SystemLanguage.h"
+#include "platform/render/RenderService.h"
+#include "platform/res/Resources.h"
+#include "platform/store/ProfileStore.h"
+#include "platform/ui/UiModule.h"
+#include "profile/Characteristics.h"
+#include "profile/Game.h"
+#include "profile/GarageState.h"
+#include "profile/Prefs.h"
+#include "scenes/GameScenes.h"
+#include "shell/LoadingScene.h"
+#include "shell/StartScene.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace wa {
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60; // simulated seconds per headless frame
+
+std::filesystem::path profilePath(const Options& o) {
+    if (o.profilePath.empty()) return dataDir() / "profile.db";
+    std::filesystem::path p = o.profilePath;
+    std::error_code ec;
+    if (std::filesystem::is_directory(p, ec)) p /= "profile.db";
+    return p;
+}
+
+void openLog(Engine& engine, bool headless) {
+    engine.log().setHandler([headless](LogLevel level, std::string_view line) {
+        // Headless runs are read by people and scripts: everything but debug chatter.
+        if (level == LogLevel::Debug && headless) return;
+        std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(line.size()),
+                     line.data());
+    });
+    std::error_code ec;
+    const auto dir = stateDir();
+    std::filesystem::create_directories(dir, ec);
+    if (!ec) engine.log().openFile((dir / "wreck-arena.log").string());
+}
+
+// The game's statics belong to one run.
+void resetRunState() {
+    Prefs::ResetRunState();
+    Characteristics::ResetRunState();
+    GarageState::ResetRunState();
+    resetLocalizationStatics();
+    StartScene::fromStartScene = true;
+    LoadingScene::sceneName.clear();
+}
+
+} // namespace
+
+GameRun::GameRun(const Options& options) : options_(options) {
+    const Clock& clock = options_.headless ? static_cast<const Clock&>(virtualClock_)
+                                           : static_cast<const Clock&>(steadyClock_);
+    const std::uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();
+    engine_ = std::make_unique<Engine>(clock, seed);
+    openLog(*engine_, options_.headless);
+    resetRunState();
+    Game::Bind(engine_.get());
+
+    if (!options_.headless) {
+        fail(2, "the window is not built yet; run with --headless");
+        return;
+    }
+    engine_->addService(std::make_unique<Input>());
+    engine_->addService(std::make_unique<Resources>(&engine_->log()));
+    if (!setUpLanguage() || !setUpProfile()) return;
+    auto& render = engine_->addService(std::make_unique<RenderService>(*engine_));
+    engine_->addService(std::make_unique<UiModule>(*engine_, &render.canvas()));
+
+    registerGameScenes(*engine_);
+    const std::string first = options_.scene.empty() ? kFirstScene : options_.scene;
+    if (!engine_->hasScene(first)) {
+        fail(2, "no scene named '" + first + "'");
+        return;
+    }
+    engine_->loadScene(first);
+}
+
+GameRun::~GameRun() {
+    engine_.reset(); // scenes end first, then the store commits and closes
+    Game::Bind(nullptr);
+    resetRunState();
+}
+
+void GameRun::fail(int status, std::string why) {
+    failed_ = status;
+    error_ = std::move(why);
+}
+
+bool GameRun::setUpLanguage() {
+    auto& language = engine_->addService(std::make_unique<SystemLanguageSource>());
+    if (options_.language.empty()) return true;
+    const SystemLanguage l = systemLanguageFromCode(options_.language);
+    if (l == SystemLanguage::Unknown) {
+        fail(2, "unknown language code '" + options_.language + "'");
+        return false;
+    }
+    language.pin(l);
+    return true;
+}
+
+bool GameRun::setUpProfile() {
+    auto& store = engine_->addService(std::make_unique<ProfileStore>(engine_->log()));
+    const auto path = profilePath(options_);
+    const StoreOpenResult opened = store.open(path);
+    if (!opened.ok()) {
+        fail(2, "cannot use the profile at " + path.string() + ": " + opened.message);
+        return false;
+    }
+    return true;
+}
+
+bool GameRun::frame() {
+    if (failed_ || engine_->quitRequested()) return false;
+    if (options_.headless) virtualClock_.advance(kHeadlessFrame);
+    engine_->frame();
+    const double limit = options_.seconds;
+    return !engine_->quitRequested() &&
+           !(limit > 0 && engine_->time().realtimeSinceStartup() >= limit - 1e-9);
+}
+
+int GameRun::run() {
+    if (failed_) return *failed_;
+    while (frame()) {
+    }
+    engine_->log().info("exit after {:.1f} s in {}", engine_->time().realtimeSinceStartup(),
+                        engine_->activeSceneName());
+    return 0;
+}
+
+} // namespace wa

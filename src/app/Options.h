@@ -1,0 +1,31 @@
+// The program's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace wa {
+
+struct Options {
+    bool headless = false;
+    bool fullscreen = false;      // --fullscreen; --windowed clears it
+    bool windowModeGiven = false; // either flag was given (else the remembered mode)
+    int width = 0, height = 0;    // --resolution; 0: remembered or default
+    std::string profilePath;      // empty: the default under XDG_DATA_HOME
+    std::string language;         // --lang CODE; empty: from the locale
+    std::optional<std::uint64_t> seed;
+    std::string scene;  // start scene override
+    double seconds = 0; // 0: run until the player quits
+    bool autoplay = false;
+};
+
+// Parses argv. Returns the options, or an exit status when the program should stop now
+// (0 after --help or --version, 2 after a usage error, with the message printed).
+struct ParsedOptions {
+    Options options;
+    std::optional<int> exitStatus;
+};
+ParsedOptions parseOptions(int argc, char** argv);
+
+} // namespace wa

@@ -1,0 +1,13 @@
+#include "scenes/GameScenes.h"
+
+#include "scenes/SceneData.h"
+
+namespace wa {
+
+void registerGameScenes(Engine& engine) {
+    engine.registerScene(kFirstScene, buildStartScene);
+    engine.registerScene("LoadingScene", buildLoadingScene);
+    engine.registerScene("MainMenu", SceneDef{{buildMainMenuRoom, buildMainMenuHud}});
+}
+
+} // namespace wa

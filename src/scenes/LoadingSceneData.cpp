@@ -1,0 +1,40 @@
+// "LoadingScene": the progress bar, the percent label, a spinner and the weapon pictures.
+#include "scenes/SceneData.h"
+
+#include "platform/render/Camera.h"
+#include "platform/ui/UIRoot.h"
+#include "profile/Layers.h"
+#include "scenes/UiKit.h"
+#include "shell/LoadingScene.h"
+
+namespace wa {
+
+void buildLoadingScene(Scene& s) {
+    Camera& backdrop = s.createObject("Main Camera").addComponent<Camera>();
+    backdrop.cullingMask = 0;
+    backdrop.background = {0.07f, 0.07f, 0.09f, 1};
+
+    UIRoot& root = UIRoot::create(s, "UI Root", Layers::kUI);
+    GameObject& ui = root.gameObject();
+    addSprite(ui, "Backdrop", "screen_backdrop", {1600, 720}, {0, 0});
+    Sprite2D& weapon = addSprite(ui, "Weapon", "weapon_minigun", {256, 256}, {0, 60});
+    weapon.color = Vec4(1, 1, 1, 0);
+    addSprite(ui, "LoaderBack", "bar_back", {620, 34}, {0, -150});
+    Sprite2D& bar = addSprite(ui, "Loader", "bar_fill", {600, 22}, {0, -150});
+    bar.setFillAmount(0);
+    Label& percent = addLabel(ui, "Percent", "0%", 30, {0, -200});
+    Sprite2D& spinner = addSprite(ui, "Spinner", "spinner", {64, 64}, {-60, 60});
+    anchor(spinner.gameObject(), UiAnchor::Side::BottomRight, {-60, 60});
+
+    LoadingScene& loading = s.createObject("LoadingScene").addComponent<LoadingScene>();
+    loading.loader = bar.gameObject().ref();
+    loading.percentLabel = Ref<Label>(&percent);
+    loading.weapon = Ref<Sprite2D>(&weapon);
+    loading.spinner = spinner.gameObject().ref();
+    for (const char* name :
+         {"weapon_minigun", "weapon_bigminigun", "weapon_rocket", "weapon_flame", "weapon_saw",
+          "weapon_machinegun", "weapon_jackhammer", "weapon_rpk", "weapon_tnt", "weapon_guided"})
+        if (Sprite sprite = uiSprite(s, name)) loading.weaponsArray.push_back(sprite);
+}
+
+} // namespace wa

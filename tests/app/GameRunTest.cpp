@@ -1,0 +1,132 @@
+// The real program, headless: start-up, first launch, the way to the menu, bad profiles.
+#include "app/GameRun.h"
+#include "profile/Characteristics.h"
+#include "profile/Prefs.h"
+#include "shell/StartScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace wa {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRunTest : ::testing::Test {
+    fs::path dir;
+    std::vector<std::string> lines;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("wa-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        setenv("XDG_STATE_HOME", dir.c_str(), 1); // the log file goes here, not to $HOME
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Options headless(double seconds) {
+        Options o;
+        o.headless = true;
+        o.seconds = seconds;
+        o.seed = 7;
+        o.language = "EN";
+        o.profilePath = (dir / "profile.db").string();
+        return o;
+    }
+    // Runs to the end, keeping the log lines; returns the scene it ended in.
+    std::string play(const Options& o, int* money = nullptr) {
+        GameRun run(o);
+        EXPECT_FALSE(run.failed()) << run.error();
+        if (run.failed()) return "";
+        run.engine().log().setHandler(
+            [this](LogLevel, std::string_view l) { lines.emplace_back(l); });
+        while (run.frame()) {
+        }
+        if (money) *money = Characteristics::GetMoney();
+        return run.engine().activeSceneName();
+    }
+    bool logged(std::string_view what) const {
+        for (auto& l : lines)
+            if (l == what) return true;
+        return false;
+    }
+};
+
+TEST_F(GameRunTest, FirstLaunchSeedsOnceAndTheMenuIsReached) {
+    int money = 0;
+    EXPECT_EQ(play(headless(3), &money), "MainMenu");
+    EXPECT_TRUE(logged("first launch"));
+    EXPECT_EQ(money, 200);
+    EXPECT_TRUE(StartScene::fromStartScene) << "nothing in the menu clears it yet";
+
+    lines.clear();
+    EXPECT_EQ(play(headless(3), &money), "MainMenu");
+    EXPECT_FALSE(logged("first launch")) << "the same profile is not seeded again";
+    EXPECT_EQ(money, 200);
+}
+
+// Reads the start screen's percent label after the routines of every frame, as drawn.
+struct PercentProbe : Component {
+    std::vector<std::string>* seen = nullptr;
+    void lateUpdate() override {
+        if (engine().activeSceneName() != "Start") return;
+        if (GameObject* p = engine().find("UI Root/Percent"))
+            if (Label* l = p->getComponent<Label>()) seen->push_back(l->text());
+    }
+};
+
+TEST_F(GameRunTest, ProgressShowsOnTheStartScreenBeforeTheMenu) {
+    GameRun run(headless(0));
+    ASSERT_FALSE(run.failed()) << run.error();
+    std::vector<std::string> percents;
+    run.engine().persistentScene().createObject("probe").addComponent<PercentProbe>().seen =
+        &percents;
+    for (int i = 0; i < 120 && run.engine().activeSceneName() != "MainMenu"; ++i)
+        run.frame();
+    EXPECT_EQ(run.engine().activeSceneName(), "MainMenu");
+    ASSERT_FALSE(percents.empty());
+    EXPECT_EQ(percents.front(), "0%");
+    EXPECT_NE(std::find(percents.begin(), percents.end(), "50%"), percents.end())
+        << "the menu loads in two steps: half way is shown";
+}
+
+TEST_F(GameRunTest, UnusableProfilePathFailsWithStatusTwo) {
+    std::ofstream(dir / "file") << "not a folder";
+    Options o = headless(1);
+    o.profilePath = (dir / "file" / "profile.db").string();
+    GameRun run(o);
+    ASSERT_TRUE(run.failed());
+    EXPECT_EQ(*run.failed(), 2);
+    EXPECT_NE(run.error().find("profile"), std::string::npos);
+}
+
+TEST_F(GameRunTest, CorruptProfileIsMovedAsideAndAFreshOneStarts) {
+    std::ofstream(dir / "profile.db", std::ios::binary) << std::string(8192, '\x5a');
+    int money = 0;
+    EXPECT_EQ(play(headless(2), &money), "MainMenu");
+    EXPECT_TRUE(logged("first launch"));
+    EXPECT_EQ(money, 200);
+    int movedAside = 0;
+    for (auto& e : fs::directory_iterator(dir))
+        movedAside += e.path().filename().string().find("profile.db.corrupt-") == 0;
+    EXPECT_EQ(movedAside, 1);
+}
+
+TEST_F(GameRunTest, UnknownSceneOrLanguageFailsWithStatusTwo) {
+    Options o = headless(1);
+    o.scene = "Atlantis";
+    EXPECT_EQ(GameRun(o).failed().value_or(0), 2);
+    o = headless(1);
+    o.language = "XX";
+    EXPECT_EQ(GameRun(o).failed().value_or(0), 2);
+}
+
+} // namespace
+} // namespace wa
