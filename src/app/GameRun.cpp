@@ -3,8 +3,10 @@
 #include "app/Paths.h"
 #include "localization/LocalizationStatics.h"
 #include "platform/input/Input.h"
+#include "platform/input/SdlInputPump.h"
 #include "platform/input/SystemLanguage.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/Window.h"
 #include "platform/res/Resources.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/UiModule.h"
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 namespace wa {
 namespace {
@@ -67,14 +70,15 @@ GameRun::GameRun(const Options& options) : options_(options) {
     resetRunState();
     Game::Bind(engine_.get());
 
-    if (!options_.headless) {
-        fail(2, "the window is not built yet; run with --headless");
-        return;
-    }
-    engine_->addService(std::make_unique<Input>());
+    if (!options_.headless && !openWindow()) return;
+    auto& input = engine_->addService(std::make_unique<Input>());
+    if (window_)
+        engine_->addService(std::make_unique<SdlInputPump>(*engine_, input, window_.get()));
     engine_->addService(std::make_unique<Resources>(&engine_->log()));
     if (!setUpLanguage() || !setUpProfile()) return;
-    auto& render = engine_->addService(std::make_unique<RenderService>(*engine_));
+    auto& render = window_
+                       ? engine_->addService(std::make_unique<RenderService>(*engine_, *window_))
+                       : engine_->addService(std::make_unique<RenderService>(*engine_));
     engine_->addService(std::make_unique<UiModule>(*engine_, &render.canvas()));
 
     registerGameScenes(*engine_);
@@ -90,6 +94,20 @@ GameRun::~GameRun() {
     engine_.reset(); // scenes end first, then the store commits and closes
     Game::Bind(nullptr);
     resetRunState();
+}
+
+bool GameRun::openWindow() {
+    WindowSettings settings;
+    settings.width = options_.width;
+    settings.height = options_.height;
+    if (options_.windowModeGiven) settings.fullscreen = options_.fullscreen;
+    settings.stateFile = (stateDir() / "window.json").string();
+    window_ = std::make_unique<Window>();
+    const std::string why = window_->open(settings, engine_->log());
+    if (why.empty()) return true;
+    window_.reset();
+    fail(2, why + " (no display? run with --headless, or under xvfb-run)");
+    return false;
 }
 
 void GameRun::fail(int status, std::string why) {
@@ -124,9 +142,28 @@ bool GameRun::frame() {
     if (failed_ || engine_->quitRequested()) return false;
     if (options_.headless) virtualClock_.advance(kHeadlessFrame);
     engine_->frame();
+    if (!options_.headless) pace();
     const double limit = options_.seconds;
-    return !engine_->quitRequested() &&
-           !(limit > 0 && engine_->time().realtimeSinceStartup() >= limit - 1e-9);
+    if (engine_->quitRequested()) return false;
+    if (limit <= 0 || engine_->time().realtimeSinceStartup() < limit - 1e-9) return true;
+    if (!options_.screenshot.empty() && !screenshotTaken_) {
+        // One more frame, whose image is the one written.
+        engine_->service<RenderService>()->saveScreenshot(options_.screenshot);
+        screenshotTaken_ = true;
+        return true;
+    }
+    return false;
+}
+
+void GameRun::pace() {
+    // Vsync usually paces the loop; without it (virtual displays) sleep off the rest.
+    const int fps = engine_->time().targetFrameRate();
+    const double now = steadyClock_.now();
+    if (fps > 0) {
+        const double wait = lastFrameEnd_ + 1.0 / fps - now;
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+    lastFrameEnd_ = steadyClock_.now();
 }
 
 int GameRun::run() {

@@ -12,6 +12,8 @@
 
 namespace wa {
 
+class Window;
+
 class GameRun {
 public:
     explicit GameRun(const Options& options);
@@ -34,12 +36,18 @@ private:
     bool setUpProfile();
     bool setUpLanguage();
 
+    bool openWindow();
+    void pace();
+
     Options options_;
+    std::unique_ptr<Window> window_; // outlives the engine, whose renderer draws into it
     VirtualClock virtualClock_;
     SteadyClock steadyClock_;
     std::unique_ptr<Engine> engine_;
     std::optional<int> failed_;
     std::string error_;
+    bool screenshotTaken_ = false;
+    double lastFrameEnd_ = 0;
 };
 
 } // namespace wa

@@ -26,6 +26,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
     app.add_option("--seconds", o.seconds, "Stop after this many seconds")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--autoplay", o.autoplay, "A built-in driver plays the player's car");
+    app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (needs a display)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -18,6 +18,7 @@ struct Options {
     std::string scene;  // start scene override
     double seconds = 0; // 0: run until the player quits
     bool autoplay = false;
+    std::string screenshot; // PNG written of the last frame
 };
 
 // Parses argv. Returns the options, or an exit status when the program should stop now
