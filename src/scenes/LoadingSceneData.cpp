@@ -1,7 +1,6 @@
 // "LoadingScene": the progress bar, the percent label, a spinner and the weapon pictures.
 #include "scenes/SceneData.h"
 
-#include "platform/render/Camera.h"
 #include "platform/ui/UIRoot.h"
 #include "profile/Layers.h"
 #include "scenes/UiKit.h"
@@ -10,9 +9,7 @@
 namespace wa {
 
 void buildLoadingScene(Scene& s) {
-    Camera& backdrop = s.createObject("Main Camera").addComponent<Camera>();
-    backdrop.cullingMask = 0;
-    backdrop.background = {0.07f, 0.07f, 0.09f, 1};
+    useDarkBackdrop(s);
 
     UIRoot& root = UIRoot::create(s, "UI Root", Layers::kUI);
     GameObject& ui = root.gameObject();

@@ -5,6 +5,9 @@
 
 namespace wa {
 
+// A camera that draws no 3D, only a dusky sky gradient behind the HUD.
+void useDarkBackdrop(Scene& scene);
+
 void buildStartScene(Scene& scene);
 void buildLoadingScene(Scene& scene);
 // "MainMenu" in build steps, for the loading progress.

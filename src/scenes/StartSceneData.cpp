@@ -3,7 +3,6 @@
 
 #include "localization/FontSelector.h"
 #include "localization/WordsSelectLanguage.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/UIRoot.h"
 #include "profile/Layers.h"
 #include "scenes/UiKit.h"
@@ -16,9 +15,7 @@ void buildStartScene(Scene& s) {
     s.createObject("WordsSelectLanguage").addComponent<WordsSelectLanguage>();
     s.createObject("FontSelector").addComponent<FontSelector>();
 
-    Camera& backdrop = s.createObject("Main Camera").addComponent<Camera>();
-    backdrop.cullingMask = 0; // nothing 3D: the screen is the HUD over a dark clear
-    backdrop.background = {0.07f, 0.07f, 0.09f, 1};
+    useDarkBackdrop(s);
 
     UIRoot& root = UIRoot::create(s, "UI Root", Layers::kUI);
     GameObject& ui = root.gameObject();
