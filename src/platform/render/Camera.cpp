@@ -1,10 +1,20 @@
 #include "platform/render/Camera.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/RenderService.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace wa {
+
+void Camera::onEnable() {
+    if (auto* r = engine().service<RenderService>()) r->addCamera(*this);
+}
+
+void Camera::onDisable() {
+    if (auto* r = engine().service<RenderService>()) r->removeCamera(*this);
+}
 
 float Camera::aspect() const {
     const float w = screenW_ * rect.width, h = screenH_ * rect.height;

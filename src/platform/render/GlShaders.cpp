@@ -1,0 +1,228 @@
+#include "platform/render/GlShaders.h"
+
+namespace wa::glsl {
+
+// Meshes: per-vertex attributes 0..3, the instance's model matrix in 4..7. Colours come
+// in as sRGB, are lit in linear space and go out as sRGB.
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform float uNormalOffset;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec4 vLight;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    mat3 m = mat3(aModel);
+    // Cofactor matrix: normals stay perpendicular under non-uniform scale.
+    mat3 cof = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    float handed = dot(m[0], cross(m[1], m[2])) < 0.0 ? -1.0 : 1.0;
+    vec3 n = normalize(cof * aNormal * handed);
+    vWorld = world.xyz;
+    vNormal = n;
+    vColor = aColor;
+    vUv = aUv;
+    vLight = uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec4 vLight;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uSpecular;
+uniform float uShininess;
+uniform int uUnlit;
+uniform int uTextured;
+uniform float uTextureScale;
+uniform sampler2D uTexture;
+uniform vec3 uEye;
+uniform int uSun;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform int uShadows;
+uniform float uShadowStrength;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+
+vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 toSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+
+float sunVisibility() {
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.z >= 1.0) return 1.0;
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - 0.0004));
+    lit /= 9.0;
+    // Fade out towards the edge of the shadowed range instead of a hard border.
+    vec2 edge = min(p.xy, 1.0 - p.xy);
+    float fade = smoothstep(0.0, 0.08, min(edge.x, edge.y));
+    return mix(1.0, lit, fade);
+}
+
+void main() {
+    vec4 base = vColor * uColor;
+    if (uTextured == 1) base *= texture(uTexture, vUv * uTextureScale);
+    vec3 albedo = toLinear(base.rgb);
+    vec3 color = albedo;
+    if (uUnlit == 0) {
+        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        color = albedo * ambient;
+        if (uSun == 1) {
+            float ndl = dot(n, uSunDir);
+            float visible = 1.0;
+            if (uShadows == 1 && ndl > 0.0)
+                visible = mix(1.0 - uShadowStrength, 1.0, sunVisibility());
+            vec3 v = normalize(uEye - vWorld);
+            vec3 h = normalize(uSunDir + v);
+            float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), uShininess) : 0.0;
+            // Shadowed sides keep a little of the sun so shapes never go flat.
+            vec3 lit = albedo * max(ndl, 0.0) * visible + spec * uSpecular * visible;
+            color += uSunColor * lit;
+            float rim = pow(1.0 - max(dot(n, v), 0.0), 4.0);
+            color += ambient * rim * 0.15;
+        }
+    }
+    color += uEmission;
+    float d = length(uEye - vWorld) * uFogDensity;
+    color = mix(uFogColor, color, exp(-d * d));
+    fragColor = vec4(toSrgb(color), base.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * aModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+// A triangle over the whole viewport; each pixel finds its view direction.
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 0.999, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInvViewProj;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform int uSun;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+void main() {
+    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float t = dir.y;
+    vec3 c = t >= 0.0 ? mix(uHorizon, uTop, pow(t, 0.55)) : mix(uHorizon, uBottom, pow(-t, 0.35));
+    if (uSun == 1) {
+        float s = max(dot(dir, uSunDir), 0.0);
+        c += uSunColor * (pow(s, 900.0) * 1.5 + pow(s, 40.0) * 0.18 + pow(s, 6.0) * 0.06);
+    }
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+// Particles: a quad per instance facing the camera; premultiplied output, so glowing
+// (additive) and covering (alpha) particles share one blend state and one draw call.
+const char* const kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aPositionSize;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aRotation;
+layout(location = 4) in float aAdditive;
+uniform mat4 uViewProj;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform vec3 uEye;
+uniform float uFogDensity;
+out vec2 vCorner;
+out vec4 vColor;
+out float vAdditive;
+out float vFog;
+void main() {
+    float c = cos(aRotation), s = sin(aRotation);
+    vec2 r = vec2(c * aCorner.x - s * aCorner.y, s * aCorner.x + c * aCorner.y);
+    vec3 world = aPositionSize.xyz + (uRight * r.x + uUp * r.y) * (aPositionSize.w * 0.5);
+    vCorner = aCorner;
+    vColor = aColor;
+    vAdditive = aAdditive;
+    float d = length(uEye - world) * uFogDensity;
+    vFog = exp(-d * d);
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+in float vAdditive;
+in float vFog;
+out vec4 fragColor;
+uniform vec3 uFogColor;
+void main() {
+    float r2 = dot(vCorner, vCorner);
+    if (r2 >= 1.0) discard;
+    float soft = (1.0 - r2) * (1.0 - r2);
+    float alpha = vColor.a * soft;
+    vec3 rgb = mix(mix(uFogColor, vColor.rgb, vFog), vColor.rgb, vAdditive);
+    alpha *= mix(1.0, vFog, vAdditive);
+    fragColor = vec4(rgb * alpha, alpha * (1.0 - vAdditive));
+}
+)";
+
+const char* const kCanvasVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kCanvasFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+} // namespace wa::glsl

@@ -1,0 +1,50 @@
+#include "platform/render/WindowState.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace wa {
+
+std::string WindowState::defaultFile() {
+    std::filesystem::path base;
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
+        base = state;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::filesystem::path(home) / ".local" / "state";
+    else
+        return {};
+    return (base / "wreck-arena" / "window.txt").string();
+}
+
+WindowState WindowState::load(const std::string& file) {
+    WindowState s;
+    if (file.empty()) return s;
+    std::ifstream in(file);
+    int w = 0, h = 0, full = 0;
+    if (!(in >> w >> h >> full)) return s;
+    if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) return s;
+    s.width = w;
+    s.height = h;
+    s.fullscreen = full == 1;
+    return s;
+}
+
+bool WindowState::save(const std::string& file) const {
+    if (file.empty()) return false;
+    std::error_code ec;
+    const auto parent = std::filesystem::path(file).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    // Write beside and rename, so a crash mid-write never leaves half a file.
+    const std::string temp = file + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << width << ' ' << height << ' ' << (fullscreen ? 1 : 0) << '\n';
+        if (!out.flush()) return false;
+    }
+    std::filesystem::rename(temp, file, ec);
+    return !ec;
+}
+
+} // namespace wa

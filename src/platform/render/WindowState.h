@@ -1,0 +1,24 @@
+// WindowState: the window's size and fullscreen choice, remembered across runs in a small
+// text file ("width height fullscreen"), by default under
+// $XDG_STATE_HOME/wreck-arena/ (else ~/.local/state/wreck-arena/).
+#pragma once
+
+#include <string>
+
+namespace wa {
+
+struct WindowState {
+    int width = 1280, height = 720; // windowed size, pixels
+    bool fullscreen = false;
+
+    static constexpr int kMinSide = 320, kMaxSide = 16384;
+
+    // The default file, or empty when neither XDG_STATE_HOME nor HOME is set.
+    static std::string defaultFile();
+    // The remembered state; defaults when the file is missing or unreadable.
+    static WindowState load(const std::string& file);
+    // Creates the folder as needed; false when the file cannot be written.
+    bool save(const std::string& file) const;
+};
+
+} // namespace wa
