@@ -1,0 +1,69 @@
+// FontLibrary: font faces found through fontconfig, opened with FreeType and HarfBuzz.
+// Provides: for a font family and a language, an ordered fallback chain of faces at a
+// pixel size (the requested face first; for Japanese, Chinese and Korean the matching
+// Noto CJK face next, so Han characters take the forms of the label's language; then
+// fontconfig's own fallbacks), and the face that holds a code point.
+// Does not: shape or rasterise (TextLayout, GlyphAtlas); copy fonts anywhere.
+// Depends on: fontconfig, FreeType, HarfBuzz.
+#pragma once
+
+#include "platform/ui/Font.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+typedef struct FT_LibraryRec_* FT_Library;
+typedef struct FT_FaceRec_* FT_Face;
+typedef struct hb_font_t hb_font_t;
+
+namespace wa {
+
+// One face at one pixel size.
+struct SizedFace {
+    FT_Face face = nullptr;
+    hb_font_t* hb = nullptr;
+    int pixelSize = 0;
+    float ascender = 0, descender = 0, lineHeight = 0; // pixels
+};
+
+class FontLibrary {
+public:
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // Lower-case hint for HarfBuzz and fontconfig ("ja", "zh-cn", "ko", "en"...), from a
+    // word-table code such as "JA" or "ZH".
+    static std::string languageTag(std::string_view code);
+
+    // Indices of sized faces, best first. Never empty while any font is installed.
+    const std::vector<int>& chain(const Font& font, std::string_view language, int pixelSize);
+    const SizedFace& face(int index) const { return faces_[static_cast<std::size_t>(index)]; }
+    // Glyph index of a code point in a face, 0 when the face lacks it.
+    std::uint32_t glyphIndex(int face, std::uint32_t codepoint) const;
+    bool available() const { return library_ != nullptr; }
+
+    // The file fontconfig chooses for a family (for code that loads fonts itself).
+    static std::string findFile(const std::string& family, std::string_view language, int* index);
+
+private:
+    struct FileFace {
+        std::string path;
+        int index;
+    };
+    std::vector<FileFace> resolveFiles(const Font& font, std::string_view language) const;
+    int sizedFace(const FileFace& file, int pixelSize);
+
+    FT_Library library_ = nullptr;
+    std::vector<SizedFace> faces_;
+    std::map<std::string, int> faceByKey_;               // path#index@size → face
+    std::map<std::string, std::vector<FileFace>> files_; // family|language → files
+    std::map<std::string, std::vector<int>> chains_;     // family|language@size → faces
+};
+
+} // namespace wa
