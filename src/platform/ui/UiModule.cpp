@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderService.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UiAnchor.h"
@@ -58,6 +59,7 @@ UiModule::~UiModule() = default;
 
 void UiModule::setCanvas(Canvas2D* canvas) {
     canvas_ = canvas;
+    canvasLookedUp_ = true;
     texturesOf_ = nullptr;
     spriteTex_ = {};
     glyphTex_ = {};
@@ -387,6 +389,10 @@ void UiModule::processHover() {
 // --- Drawing ---------------------------------------------------------------------------
 
 void UiModule::render() {
+    if (!canvas_ && !canvasLookedUp_) { // the render service's canvas, when the run has one
+        canvasLookedUp_ = true;
+        if (auto* r = engine_.service<RenderService>()) setCanvas(&r->canvas());
+    }
     sortRoots();
     items_.clear();
     for (UIRoot* root : roots_) {

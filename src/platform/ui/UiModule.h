@@ -4,8 +4,8 @@
 // (press, click, hover, drag, select), the hit query the game's touch dispatcher uses,
 // and drawing: every visible widget laid out and batched into few Canvas2D draw calls,
 // with buffers reused from frame to frame.
-// Does not: own the canvas (the render service does; without one nothing is drawn but
-// layout still runs), read devices (Input does).
+// Does not: own the canvas (the render service's, found at the first frame unless one
+// was given; without any nothing is drawn but layout still runs), read devices (Input).
 // Depends on: core, render (Camera, Canvas2D), input, FreeType/HarfBuzz/fontconfig.
 //
 // Sections: resources, roots and queries, events, drawing.
@@ -51,6 +51,7 @@ struct UiTouchEvent {
 
 class UiModule : public EngineModule {
 public:
+    // Add it after the render service, so the HUD draws over the 3D image.
     explicit UiModule(Engine& engine, Canvas2D* canvas = nullptr);
     ~UiModule() override;
 
@@ -133,6 +134,7 @@ private:
     Font defaultFont_{"DejaVu Sans:bold"};
     TextureId spriteTex_, glyphTex_;
     Canvas2D* texturesOf_ = nullptr;
+    bool canvasLookedUp_ = false;
 
     std::vector<UIRoot*> roots_;
     std::array<TouchState, 10> touches_{};
