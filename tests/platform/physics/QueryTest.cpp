@@ -1,0 +1,192 @@
+#include "PhysicsFixture.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/HeightfieldCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/Camera.h"
+
+namespace wa::test {
+namespace {
+
+struct QueryTest : PhysicsFixture {
+    // Walls across the +Z axis at z = 2, 4, 6 on layers 3, 5 and (a trigger) 7.
+    GameObject* walls[3];
+    void SetUp() override {
+        const int layers[] = {3, 5, 7};
+        for (int i = 0; i < 3; ++i) {
+            GameObject& w = h.scene().createObject("wall");
+            w.setPosition({0, 0, 2.f * (i + 1)});
+            w.setLayer(layers[i]);
+            auto& c = w.addComponent<BoxCollider>();
+            c.size = {2, 2, 0.2f};
+            c.isTrigger = i == 2;
+            walls[i] = &w;
+        }
+        h.step(0); // wakes them: they join the world
+    }
+};
+
+TEST_F(QueryTest, RayHitsTheNearestColliderOnAMaskedLayer) {
+    struct Case {
+        std::uint32_t mask;
+        QueryTriggers triggers;
+        int wall; // -1: nothing
+    } cases[] = {
+        {kAllLayers, QueryTriggers::Ignore, 0},    {~layerBit(3), QueryTriggers::Ignore, 1},
+        {layerBit(7), QueryTriggers::Ignore, -1},  {layerBit(7), QueryTriggers::Collide, 2},
+        {layerBit(4), QueryTriggers::Collide, -1},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool got = world.raycast({0, 0, 0}, {0, 0, 1}, hit, kNoLimit, c.mask, c.triggers);
+        ASSERT_EQ(got, c.wall >= 0) << c.mask;
+        if (!got) continue;
+        EXPECT_EQ(hit.collider.get(), walls[c.wall]);
+        EXPECT_NEAR(hit.distance, 2.f * (c.wall + 1) - 0.1f, 1e-3f);
+        EXPECT_NEAR(hit.point.z, hit.distance, 1e-3f);
+        EXPECT_NEAR(hit.normal.z, -1.f, 1e-3f);
+    }
+}
+
+TEST_F(QueryTest, MaxDistanceAndZeroDirectionsLimitTheRay) {
+    RaycastHit hit;
+    EXPECT_FALSE(world.raycast({0, 0, 0}, {0, 0, 1}, hit, 1.5f));
+    EXPECT_TRUE(world.raycast({0, 0, 0}, {0, 0, 10}, hit, 2.f)) << "direction need not be unit";
+    EXPECT_FALSE(world.raycast({0, 0, 0}, {0, 0, 0}, hit));
+    EXPECT_FALSE(world.raycast({0, 0, 0}, {0, 0, 1}, hit, -1.f));
+}
+
+TEST_F(QueryTest, AllHitsComeNearestFirst) {
+    std::vector<RaycastHit> hits;
+    ASSERT_EQ(
+        world.raycastAll({0, 0, -1}, {0, 0, 1}, hits, kNoLimit, kAllLayers, QueryTriggers::Collide),
+        3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(hits[i].collider.get(), walls[i]);
+    EXPECT_EQ(world.raycastAll({0, 0, -1}, {0, 0, 1}, hits), 2u) << "triggers left out";
+}
+
+TEST_F(QueryTest, AColliderOnABodyReportsTheBodysObject) {
+    GameObject& car = h.scene().createObject("car");
+    car.setPosition({0, 0, -5});
+    car.addComponent<Rigidbody>().setUseGravity(false);
+    GameObject& shell = h.scene().createObject("Body", &car);
+    shell.addComponent<BoxCollider>();
+    h.step(0);
+    RaycastHit hit;
+    ASSERT_TRUE(world.raycast({0, 0, -10}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider.get(), &shell);
+    EXPECT_EQ(hit.gameObject.get(), &car);
+    ASSERT_TRUE(world.raycast({0, 0, 1}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject.get(), walls[0]) << "scenery reports its own object";
+}
+
+TEST_F(QueryTest, ChildCollidersOfOneBodyAreJudgedByTheirOwnLayers) {
+    GameObject& root = h.scene().createObject("root");
+    root.setPosition({10, 0, 0});
+    root.addComponent<Rigidbody>().setUseGravity(false);
+    GameObject& front = h.scene().createObject("front", &root);
+    front.setLocalPosition({0, 0, 1});
+    front.setLayer(9);
+    front.addComponent<BoxCollider>();
+    GameObject& back = h.scene().createObject("back", &root);
+    back.setLocalPosition({0, 0, -1});
+    back.addComponent<BoxCollider>();
+    h.step(0);
+    RaycastHit hit;
+    ASSERT_TRUE(world.raycast({10, 0, 5}, {0, 0, -1}, hit));
+    EXPECT_EQ(hit.collider.get(), &front);
+    ASSERT_TRUE(world.raycast({10, 0, 5}, {0, 0, -1}, hit, kNoLimit, ~layerBit(9)));
+    EXPECT_EQ(hit.collider.get(), &back);
+}
+
+TEST_F(QueryTest, CameraRayThroughTheScreenCentreHitsWhatItLooksAt) {
+    GameObject& eye = h.scene().createObject("eye");
+    eye.setPosition({0, 0, -10});
+    auto& cam = eye.addComponent<Camera>();
+    cam.setScreenSize(1280, 720);
+    RaycastHit hit;
+    ASSERT_TRUE(world.raycast(cam, {640, 360}, hit));
+    EXPECT_EQ(hit.collider.get(), walls[0]);
+    EXPECT_FALSE(world.raycast(cam, {1280, 720}, hit)) << "the corner looks past the walls";
+}
+
+TEST_F(QueryTest, OverlapSphereFindsEachColliderOnceWithinItsReach) {
+    std::vector<Collider*> found;
+    EXPECT_EQ(world.overlapSphere({0, 0, 3}, 1.2f, found), 2u);
+    EXPECT_EQ(world.overlapSphere({0, 0, 3}, 0.5f, found), 0u);
+    EXPECT_EQ(world.overlapSphere({0, 0, 5}, 1.5f, found, kAllLayers, QueryTriggers::Collide), 2u);
+    EXPECT_EQ(world.overlapSphere({0, 0, 5}, 1.5f, found), 1u);
+    EXPECT_EQ(found[0]->gameObject().layer(), 5);
+    EXPECT_EQ(world.overlapSphere({0, 0, 3}, 1.2f, found, layerBit(5)), 1u);
+}
+
+TEST_F(QueryTest, QueriesSeeABodyAddedThisFrame) {
+    GameObject& b = box({0, 0, 1});
+    body(b).setUseGravity(false);
+    h.step(0);
+    RaycastHit hit;
+    ASSERT_TRUE(world.raycast({0, 0, -5}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider.get(), &b);
+}
+
+TEST_F(QueryTest, IgnoredLayerPairsPassThroughEachOther) {
+    GameObject& floor = ground();
+    floor.setLayer(12);
+    GameObject& a = box({0, 2, 20});
+    GameObject& b = box({3, 2, 20});
+    b.setLayer(13);
+    world.ignoreLayerCollision(12, 13);
+    seconds(2);
+    EXPECT_NEAR(a.position().y, 0.5f, 0.03f);
+    EXPECT_LT(b.position().y, -5.f) << "layer 13 ignores layer 12";
+    world.ignoreLayerCollision(12, 13, false);
+    b.setPosition({3, 2, 20});
+    body(b).setVelocity(Vec3(0));
+    seconds(2);
+    EXPECT_NEAR(b.position().y, 0.5f, 0.03f);
+}
+
+TEST_F(QueryTest, ChangingAnObjectsLayerAppliesToTheNextStep) {
+    GameObject& floor = ground();
+    GameObject& b = box({0, 0.5f, 20});
+    world.ignoreLayerCollision(0, 20);
+    seconds(1);
+    EXPECT_NEAR(b.position().y, 0.5f, 0.03f);
+    b.setLayer(20);
+    seconds(1);
+    EXPECT_LT(b.position().y, -1.f);
+    (void)floor;
+}
+
+TEST_F(QueryTest, MeshAndHeightfieldSceneryAnswerRaysAndCarryBodies) {
+    // A 20 m triangle-mesh floor at y = 1 and a heightfield ramp rising along +X.
+    GameObject& mesh = h.scene().createObject("mesh");
+    mesh.setPosition({0, 1, 100});
+    auto& m = mesh.addComponent<MeshCollider>();
+    m.vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+    m.indices = {0, 1, 2, 0, 2, 3};
+    GameObject& hill = h.scene().createObject("hill");
+    hill.setPosition({100, 0, 100});
+    auto& hf = hill.addComponent<HeightfieldCollider>();
+    hf.columns = 11;
+    hf.rows = 3;
+    hf.cellSize = 2;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 11; ++c)
+            hf.heights.push_back(c * 0.5f);
+    GameObject& onMesh = box({0, 3, 100});
+    h.step(0);
+    RaycastHit hit;
+    ASSERT_TRUE(world.raycast({5, 10, 104}, {0, -1, 0}, hit, kNoLimit, ~layerBit(1)));
+    EXPECT_NEAR(hit.point.y, 1.f, 1e-3f);
+    EXPECT_EQ(hit.collider.get(), &mesh);
+    ASSERT_TRUE(world.raycast({106, 10, 102}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 1.5f, 1e-3f) << "x = 6 m is column 3, height 1.5 m";
+    EXPECT_EQ(hit.collider.get(), &hill);
+    seconds(2);
+    EXPECT_NEAR(onMesh.position().y, 1.5f, 0.03f);
+}
+
+} // namespace
+} // namespace wa::test
