@@ -2,10 +2,21 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
-#include <regex>
 
 namespace wa {
+
+static bool parseResolution(std::string_view text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    auto number = [](std::string_view part, int& out) {
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && end == part.data() + part.size();
+    };
+    return number(text.substr(0, x), width) && number(text.substr(x + 1), height) && width >= 320 &&
+           height >= 240 && width <= 16384 && height <= 16384;
+}
 
 ParsedOptions parseOptions(int argc, char** argv) {
     ParsedOptions out;
@@ -39,15 +50,11 @@ ParsedOptions parseOptions(int argc, char** argv) {
         return out;
     }
     o.windowModeGiven = windowed || o.fullscreen;
-    if (!resolution.empty()) {
-        std::smatch m;
-        if (!std::regex_match(resolution, m, std::regex("([0-9]{2,5})x([0-9]{2,5})"))) {
-            std::fprintf(stderr, "wreck-arena: --resolution wants WxH, e.g. 1280x720\n");
-            out.exitStatus = 2;
-            return out;
-        }
-        o.width = std::stoi(m[1]);
-        o.height = std::stoi(m[2]);
+    if (!resolution.empty() && !parseResolution(resolution, o.width, o.height)) {
+        std::fprintf(stderr, "wreck-arena: --resolution wants WxH from 320x240 to 16384x16384, "
+                             "e.g. 1280x720\n");
+        out.exitStatus = 2;
+        return out;
     }
     if (seedOpt->count() > 0) o.seed = seed;
     return out;
