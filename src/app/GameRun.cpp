@@ -5,10 +5,12 @@
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputPump.h"
 #include "platform/input/SystemLanguage.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/Window.h"
 #include "platform/res/Resources.h"
 #include "platform/store/ProfileStore.h"
+#include "platform/tween/TweenService.h"
 #include "platform/ui/UiModule.h"
 #include "profile/Characteristics.h"
 #include "profile/Game.h"
@@ -76,9 +78,11 @@ GameRun::GameRun(const Options& options) : options_(options) {
         engine_->addService(std::make_unique<SdlInputPump>(*engine_, input, window_.get()));
     engine_->addService(std::make_unique<Resources>(&engine_->log()));
     if (!setUpLanguage() || !setUpProfile()) return;
+    engine_->addService(std::make_unique<Physics>());
     auto& render = window_
                        ? engine_->addService(std::make_unique<RenderService>(*engine_, *window_))
                        : engine_->addService(std::make_unique<RenderService>(*engine_));
+    engine_->addService(std::make_unique<TweenService>(*engine_));
     engine_->addService(std::make_unique<UiModule>(*engine_, &render.canvas()));
 
     registerGameScenes(*engine_);

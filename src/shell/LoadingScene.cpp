@@ -3,8 +3,9 @@
 #include "platform/core/Engine.h"
 #include "shell/SceneLoading.h"
 
-#include <cmath>
-#include <numbers>
+#include "platform/tween/Ease.h"
+
+#include <algorithm>
 
 namespace wa {
 
@@ -29,10 +30,6 @@ void LoadingScene::AlphaWeapons(float _val) {
     if (Sprite2D* w = weapon.get()) w->color = Vec4(1, 1, 1, _val);
 }
 
-static float easeInOutSine(float t) {
-    return -(std::cos(std::numbers::pi_v<float> * t) - 1.f) / 2.f;
-}
-
 Routine LoadingScene::showWeapons() {
     co_await waitSeconds(1.f);
     for (;;) {
@@ -46,7 +43,7 @@ Routine LoadingScene::showWeapons() {
         for (float t = 0; t < cycle; t += time().deltaTime()) {
             const float in = std::min(t / timeAnim, 1.f);
             const float out = std::clamp((t - timeAnim - timeFreeze) / timeAnim, 0.f, 1.f);
-            AlphaWeapons(easeInOutSine(in) * (1.f - easeInOutSine(out)));
+            AlphaWeapons(ease(Ease::InOutSine, in) * (1.f - ease(Ease::InOutSine, out)));
             co_await nextFrame();
         }
         AlphaWeapons(0);
