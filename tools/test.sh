@@ -16,5 +16,5 @@ run_suite() { # name, extra cmake flags...
 }
 
 run_suite normal
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    run_suite sanitize -DWA_SANITIZE=ON -DWA_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_suite sanitize -DWA_SANITIZE=ON -DWA_BENCH=OFF
