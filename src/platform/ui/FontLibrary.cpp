@@ -161,6 +161,19 @@ int FontLibrary::sizedFace(const FileFace& file, int pixelSize) {
 
 const std::vector<int>& FontLibrary::chain(const Font& font, std::string_view language,
                                            int pixelSize) {
+    // Labels ask again at every layout: answer repeated questions without building keys.
+    for (const Recent& r : recent_)
+        if (r.chain && r.pixelSize == pixelSize && r.family == font.family &&
+            r.language == language)
+            return *r.chain;
+    const std::vector<int>& c = lookUpChain(font, language, pixelSize);
+    Recent& slot = recent_[nextRecent_++ % recent_.size()];
+    slot = {font.family, std::string(language), pixelSize, &c};
+    return c;
+}
+
+const std::vector<int>& FontLibrary::lookUpChain(const Font& font, std::string_view language,
+                                                 int pixelSize) {
     const std::string tag = languageTag(language);
     std::string key = font.family + "|" + tag;
     const std::string sizedKey = key + "@" + std::to_string(pixelSize);

@@ -9,6 +9,7 @@
 
 #include "platform/ui/Font.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -58,6 +59,14 @@ private:
     };
     std::vector<FileFace> resolveFiles(const Font& font, std::string_view language) const;
     int sizedFace(const FileFace& file, int pixelSize);
+    const std::vector<int>& lookUpChain(const Font& font, std::string_view language, int pixelSize);
+    struct Recent {
+        std::string family, language;
+        int pixelSize = 0;
+        const std::vector<int>* chain = nullptr; // std::map nodes never move
+    };
+    std::array<Recent, 8> recent_;
+    std::size_t nextRecent_ = 0;
 
     FT_Library library_ = nullptr;
     std::vector<SizedFace> faces_;

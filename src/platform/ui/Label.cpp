@@ -54,7 +54,7 @@ void Label::prepare(UiModule& ui, float pixelScale) {
         layout_.atlasGeneration == ui.glyphAtlas().generation())
         return;
     TextStyle style;
-    style.font = font_ ? font_ : ui.defaultFont();
+    style.font = font_ ? &font_ : &ui.defaultFont();
     style.fontSize = fontSize_;
     style.language = language_;
     style.maxWidth = maxWidth_;

@@ -218,7 +218,7 @@ void TextLayout::place(const TextStyle& style, int pixelSize, TextLayoutResult& 
 void TextLayout::layout(std::string_view utf8, const TextStyle& style, TextLayoutResult& out) {
     const int pixelSize =
         std::max(4, static_cast<int>(std::lround(style.fontSize * style.pixelScale)));
-    chain_ = &fonts_.chain(style.font, style.language, pixelSize);
+    chain_ = &fonts_.chain(*style.font, style.language, pixelSize);
     out.glyphs.clear();
     out.missing = 0;
     if (chain_->empty()) {

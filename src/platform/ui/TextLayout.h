@@ -23,10 +23,10 @@ namespace wa {
 enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {
-    Font font;                 // family, fontconfig syntax ("DejaVu Sans:bold")
-    float fontSize = 24;       // virtual pixels
-    std::string_view language; // word-table code ("EN", "JA"...), picks CJK faces
-    float maxWidth = 0;        // wrapping width, virtual pixels; 0 = no wrapping
+    const Font* font = nullptr; // family, fontconfig syntax ("DejaVu Sans:bold"); required
+    float fontSize = 24;        // virtual pixels
+    std::string_view language;  // word-table code ("EN", "JA"...), picks CJK faces
+    float maxWidth = 0;         // wrapping width, virtual pixels; 0 = no wrapping
     TextAlign align = TextAlign::Left;
     float pixelScale = 1;  // screen pixels per virtual pixel
     float lineSpacing = 0; // extra virtual pixels between lines

@@ -193,13 +193,16 @@ void basics(std::vector<SpriteDef>& d) {
         c.roundRect({12, 26}, {52, 38}, 2, Paint::solid(kRed));
     });
     add(d, "sound", 64, 64, [](ShapeCanvas& c) {
-        outlined(c, {{8, 24}, {20, 24}, {34, 10}, {34, 54}, {20, 40}, {8, 40}},
+        outlined(c, {{6, 24}, {18, 24}, {32, 10}, {32, 54}, {18, 40}, {6, 40}},
                  metal(10, 54, kWhite, kSteel));
-        c.pie({34, 32}, 16, -50, 50, Paint::solid(kInk));
-        c.pie({34, 32}, 12, -50, 50, Paint::cut());
-        c.ring({34, 32}, 14, 3, Paint::solid(kWhite));
-        c.pie({34, 32}, 28, -50, 50, Paint::cut());
-        c.ring({34, 32}, 22, 3, Paint::solid(kWhite));
+        for (float r : {12.f, 22.f}) // sound waves: arcs of short strokes
+            for (int k = 0; k < 8; ++k) {
+                const float a0 = glm::radians(-45.f + 90.f * static_cast<float>(k) / 8.f);
+                const float a1 = glm::radians(-45.f + 90.f * static_cast<float>(k + 1) / 8.f);
+                const Vec2 p0 = Vec2(34, 32) + Vec2(std::cos(a0), std::sin(a0)) * r;
+                const Vec2 p1 = Vec2(34, 32) + Vec2(std::cos(a1), std::sin(a1)) * r;
+                c.line(p0, p1, 4, Paint::solid(kWhite));
+            }
     });
     add(d, "music", 64, 64, [](ShapeCanvas& c) {
         bar(c, {24, 16}, {24, 54}, 4, Paint::solid(kWhite), 2);
