@@ -1,0 +1,81 @@
+// ArenaKit: the static scenery of one arena build step. Drawn parts are merged into one
+// mesh per look (material), so a step costs a draw call per look however many props it
+// holds; solids get their own box or triangle colliders, tagged with the surface that
+// bullet impacts read ("sand", "stone", "metall").
+#pragma once
+
+#include "platform/core/Scene.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
+#include "profile/Layers.h"
+#include "scenes/arenas/SurfaceTextures.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wa {
+
+namespace SurfaceTag {
+inline constexpr const char* kSand = "sand";
+inline constexpr const char* kStone = "stone";
+inline constexpr const char* kMetal = "metall";
+} // namespace SurfaceTag
+
+struct LookDef {
+    Surface texture = Surface::Count; // Count: untextured
+    float textureScale = 0.25f;       // texture repeats per metre
+    float specular = 0.15f;           // 0..1
+    float shininess = 16;             // 4 rough .. 128 polished
+    Vec3 emission{0};                 // linear light given off (lamps, glow)
+    bool unlit = false;
+    bool castShadows = true;
+};
+
+class ArenaKit {
+public:
+    // Everything of the step goes under one root object named `group`.
+    ArenaKit(Scene& scene, const std::string& group);
+    ArenaKit(const ArenaKit&) = delete;
+    ArenaKit& operator=(const ArenaKit&) = delete;
+
+    Scene& scene() const { return scene_; }
+    GameObject& group() const { return *group_; }
+
+    // A look for drawn parts, named for the object that will draw them.
+    int look(const std::string& name, const LookDef& def);
+    // Merges a part into the look's mesh.
+    void draw(int look, const Mesh& part, const Mat4& at = Mat4(1), const Vec4& tint = Vec4(1));
+
+    // An invisible solid box (or a trigger, when `layer` is the triggers layer).
+    GameObject& collider(const char* tag, const Vec3& center, const Vec3& size, float yaw = 0,
+                         int layer = Layers::kDefault);
+    // A drawn box that is solid.
+    void box(int look, const char* tag, const Vec3& center, const Vec3& size, const Vec4& color,
+             float yaw = 0);
+    // A drawn ramp (rising towards +Z before `yaw`) with a triangle collider.
+    void ramp(int look, const char* tag, const Vec3& center, const Vec3& size, const Vec4& color,
+              float yaw = 0);
+    // A ramp in alternating stripes of two colours across its width.
+    void stripedRamp(int look, const char* tag, const Vec3& center, const Vec3& size, const Vec4& a,
+                     const Vec4& b, int stripes, float yaw = 0);
+    // A solid made of the part's own triangles (static scenery only).
+    void meshCollider(const char* tag, const Mesh& part, const Mat4& at,
+                      int layer = Layers::kDefault);
+
+    // Creates the merged renderers. Call once, at the end of the step.
+    void finish();
+
+private:
+    struct Look {
+        std::string name;
+        LookDef def;
+        MeshBuilder builder;
+    };
+    Scene& scene_;
+    GameObject* group_;
+    std::vector<Look> looks_;
+    int colliders_ = 0;
+};
+
+} // namespace wa

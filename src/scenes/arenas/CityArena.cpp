@@ -1,0 +1,9 @@
+#include "scenes/arenas/ArenaScenes.h"
+
+namespace wa {
+
+SceneDef cityScene() {
+    return {};
+}
+
+} // namespace wa

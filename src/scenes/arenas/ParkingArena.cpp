@@ -1,0 +1,9 @@
+#include "scenes/arenas/ArenaScenes.h"
+
+namespace wa {
+
+SceneDef parkingScene() {
+    return {};
+}
+
+} // namespace wa
