@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "scenes/SceneData.h"
+#include "scenes/arenas/Arenas.h"
 
 namespace wa {
 
@@ -8,6 +9,7 @@ void registerGameScenes(Engine& engine) {
     engine.registerScene(kFirstScene, buildStartScene);
     engine.registerScene("LoadingScene", buildLoadingScene);
     engine.registerScene("MainMenu", SceneDef{{buildMainMenuRoom, buildMainMenuHud}});
+    registerArenaScenes(engine);
 }
 
 } // namespace wa

@@ -13,7 +13,6 @@ void buildLoadingScene(Scene& s) {
 
     UIRoot& root = UIRoot::create(s, "UI Root", Layers::kUI);
     GameObject& ui = root.gameObject();
-    addSprite(ui, "Backdrop", "screen_backdrop", {1600, 720}, {0, 0});
     Sprite2D& weapon = addSprite(ui, "Weapon", "weapon_minigun", {256, 256}, {0, 60});
     weapon.color = Vec4(1, 1, 1, 0);
     addSprite(ui, "LoaderBack", "bar_back", {620, 34}, {0, -150});

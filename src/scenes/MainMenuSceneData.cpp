@@ -11,7 +11,9 @@
 #include "platform/ui/UIRoot.h"
 #include "profile/Characteristics.h"
 #include "profile/Layers.h"
+#include "profile/Prefs.h"
 #include "scenes/UiKit.h"
+#include "scenes/cars/CarTemplates.h"
 
 #include <memory>
 
@@ -66,6 +68,11 @@ void buildMainMenuRoom(Scene& s) {
     podium.add(makeCylinder(3.35f, 0.08f, 48, {1.f, 0.55f, 0.1f, 1}), makeTransform({0, 0.05f, 0}));
     addMesh(s, "Podium", podium.build(), Vec4(1), 0.6f);
 
+    // The car last shown in the garage stands on the podium, turned to show its flank.
+    const int car = Prefs::GetIntPrefs(Prefs::currentCar);
+    s.instantiate(carModelTemplate(car >= 0 && car <= 10 ? car : 0), {0, 0.35f, 0},
+                  eulerToQuat({0, 215, 0}));
+
     GameObject& sun = s.createObject("Light");
     sun.setEulerAngles({55, 150, 0});
     Light& light = sun.addComponent<Light>();
@@ -88,7 +95,8 @@ void buildMainMenuHud(Scene& s) {
     GameObject& money = s.createObject("Money", &ui);
     money.setLayer(Layers::kUI);
     anchor(money, UiAnchor::Side::TopRight, {-170, -50});
-    addSprite(money, "MoneyBack", "panel_dark", {300, 64}, {0, 0});
+    addSprite(money, "MoneyBack", "panel", {300, 64}, {0, 0}, {0.1f, 0.1f, 0.12f, 0.8f}).type =
+        SpriteType::Sliced;
     addSprite(money, "Coin", "coin", {48, 48}, {-110, 0});
     Label& amount = addLabel(money, "moneyLabel", "", 36, {15, 0}, {1.f, 0.86f, 0.3f, 1});
     amount.setText(ConvertString::FormatPrice(Characteristics::GetMoney()));

@@ -19,7 +19,6 @@ void buildStartScene(Scene& s) {
 
     UIRoot& root = UIRoot::create(s, "UI Root", Layers::kUI);
     GameObject& ui = root.gameObject();
-    addSprite(ui, "Backdrop", "screen_backdrop", {1600, 720}, {0, 0});
     Label& title = addLabel(ui, "Title", "WRECK ARENA", 96, {0, 110}, {1.f, 0.78f, 0.22f, 1});
     title.setFont(Font{"DejaVu Sans:bold"});
     title.setEffect(Label::Effect::Outline, {0.25f, 0.08f, 0.02f, 1}, {3, -3});
