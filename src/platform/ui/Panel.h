@@ -4,13 +4,14 @@
 // inside the clip rectangle (local virtual pixels), as scroll views need.
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/UiElement.h"
 
 namespace wa {
 
-class Panel : public Component {
+class Panel : public UiElement {
 public:
+    Panel() : UiElement(Kind::Panel) {}
     float alpha = 1; // 0..1, multiplies everything below
     int depth = 0;   // larger draws later
     bool clipping = false;

@@ -4,15 +4,16 @@
 // after the side or offset is set; in between the object may be moved freely (tweens).
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/UiElement.h"
 
 namespace wa {
 
 class UIRoot;
 
-class UiAnchor : public Component {
+class UiAnchor : public UiElement {
 public:
+    UiAnchor() : UiElement(Kind::Anchor) {}
     enum class Side {
         Center,
         Left,

@@ -4,13 +4,14 @@
 // away by a scroll view, neither.
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/UiElement.h"
 
 namespace wa {
 
-class UiCollider : public Component {
+class UiCollider : public UiElement {
 public:
+    UiCollider() : UiElement(Kind::Collider) {}
     bool fitWidget = true; // follow the widget on the same object
     Vec2 center{0};        // local virtual pixels, when not fitting a widget
     Vec2 size{100};

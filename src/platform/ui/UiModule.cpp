@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace wa {
 
@@ -35,15 +34,21 @@ bool sameClip(const int a[4], const int b[4]) {
            (a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3]);
 }
 
-int rootDepthOf(const Camera& c) {
-    return static_cast<int>(std::lround(c.depth * 100));
-}
-
 } // namespace
 
 bool UiModule::DrawItem::operator<(const DrawItem& o) const {
-    return std::tie(rootDepth, panelDepth, panelSeq, depth, texture, seq) <
-           std::tie(o.rootDepth, o.panelDepth, o.panelSeq, o.depth, o.texture, o.seq);
+    return sortKey < o.sortKey;
+}
+
+std::uint64_t UiModule::DrawItem::key() const {
+    // Packed so sorting compares one number: each field clamped to its bit range.
+    auto field = [](int v, int bits, int bias) {
+        const int hi = (1 << bits) - 1;
+        return static_cast<std::uint64_t>(std::clamp(v + bias, 0, hi));
+    };
+    return field(rootDepth, 8, 0) << 56 | field(panelDepth, 10, 512) << 46 |
+           field(panelSeq, 10, 0) << 36 | field(depth, 12, 2048) << 24 |
+           field(texture, 1, 0) << 23 | field(seq, 23, 0);
 }
 
 UiModule::UiModule(Engine& engine, Canvas2D* canvas)
@@ -139,15 +144,21 @@ void UiModule::walkObject(GameObject& o, WalkState s, UIRoot& root, int& seq, in
     Widget* widget = nullptr;
     UiCollider* collider = nullptr;
     for (std::size_t i = 0; i < o.componentCount(); ++i) {
-        Component& c = o.component(i);
-        if (auto* a = dynamic_cast<UiAnchor*>(&c)) {
-            if (a->enabled()) a->apply(root);
-        } else if (auto* p = dynamic_cast<Panel*>(&c)) {
-            if (!panel && p->enabled()) panel = p;
-        } else if (auto* w = dynamic_cast<Widget*>(&c)) {
-            if (!widget) widget = w;
-        } else if (auto* col = dynamic_cast<UiCollider*>(&c)) {
-            if (!collider) collider = col;
+        auto* e = dynamic_cast<UiElement*>(&o.component(i));
+        if (!e) continue;
+        switch (e->uiKind()) {
+        case UiElement::Kind::Anchor:
+            if (e->enabled()) static_cast<UiAnchor*>(e)->apply(root);
+            break;
+        case UiElement::Kind::Panel:
+            if (!panel && e->enabled()) panel = static_cast<Panel*>(e);
+            break;
+        case UiElement::Kind::Widget:
+            if (!widget) widget = static_cast<Widget*>(e);
+            break;
+        case UiElement::Kind::Collider:
+            if (!collider) collider = static_cast<UiCollider*>(e);
+            break;
         }
     }
     if (panel) {
@@ -190,13 +201,15 @@ void UiModule::walkObject(GameObject& o, WalkState s, UIRoot& root, int& seq, in
 
 bool UiModule::raycast(const Camera* camera, Vec2 screen, std::uint32_t layerMask, UiHit& hit) {
     bool found = false;
-    DrawItem best{};
-    for (UIRoot* root : roots_) {
+    std::uint64_t best = 0;
+    sortRoots();
+    for (std::size_t r = 0; r < roots_.size(); ++r) {
+        UIRoot* root = roots_[r];
         Camera* cam = root->camera();
         if (!cam || (camera && cam != camera) || !cam->isActiveAndEnabled()) continue;
         const std::uint32_t mask = layerMask & root->eventMask;
         const Ray ray = cam->screenPointToRay(screen);
-        const int rootDepth = rootDepthOf(*cam);
+        const int rootDepth = static_cast<int>(r); // roots are sorted by camera depth
         walk(*root, [&](GameObject& o, Widget* w, UiCollider* c, const WalkState& s, int seq) {
             if (!c || !c->isActiveAndEnabled() || !((mask >> o.layer()) & 1u)) return;
             if (s.alpha <= 0.001f || !clipContains(s.clip, screen)) return;
@@ -207,9 +220,13 @@ bool UiModule::raycast(const Camera* camera, Vec2 screen, std::uint32_t layerMas
             const Vec3 p = ray.at(glm::dot(Vec3(m[3]) - ray.origin, n) / denom);
             const Vec3 local = Vec3(glm::inverse(m) * Vec4(p, 1));
             if (!c->contains(Vec2(local))) return;
-            const DrawItem key{rootDepth, s.panelDepth, s.panelSeq, w ? w->depth : 0,
-                               0,         seq,          nullptr,    0,
-                               {},        {},           {},         {}};
+            DrawItem item{};
+            item.rootDepth = rootDepth;
+            item.panelDepth = s.panelDepth;
+            item.panelSeq = s.panelSeq;
+            item.depth = w ? w->depth : 0;
+            item.seq = seq;
+            const std::uint64_t key = item.key();
             if (!found || best < key) {
                 best = key;
                 hit = {&o, c, p};
@@ -395,18 +412,21 @@ void UiModule::render() {
     }
     sortRoots();
     items_.clear();
-    for (UIRoot* root : roots_) {
+    for (std::size_t r = 0; r < roots_.size(); ++r) {
+        UIRoot* root = roots_[r];
         const Camera* cam = root->camera();
         if (!cam || !cam->isActiveAndEnabled()) continue;
         const float ps = root->pixelScale();
-        const int rootDepth = rootDepthOf(*cam);
+        const int rootDepth = static_cast<int>(r); // roots are sorted by camera depth
         walk(*root, [&](GameObject& o, Widget* w, UiCollider*, const WalkState& s, int seq) {
             if (!w || !w->enabled() || !w->visible()) return;
             w->prepare(*this, ps);
             const Mat4 m = s.toScreen * o.localToWorld();
             DrawItem item{rootDepth, s.panelDepth, s.panelSeq, w->depth,   w->textureSlot(), seq,
-                          w,         s.inherited,  Vec2(m[3]), Vec2(m[0]), Vec2(m[1]),       {}};
+                          w,         s.inherited,  Vec2(m[3]), Vec2(m[0]), Vec2(m[1]),       {},
+                          0};
             std::copy(s.clip, s.clip + 4, item.clip);
+            item.sortKey = item.key();
             items_.push_back(item);
         });
     }

@@ -105,7 +105,9 @@ private:
         float inherited;
         Vec2 origin, ax, ay;
         int clip[4]; // x, y, w, h; w <= 0 none
+        std::uint64_t sortKey;
         bool operator<(const DrawItem& o) const;
+        std::uint64_t key() const;
     };
     struct WalkState {
         float alpha;     // inherited, the object's own widget included

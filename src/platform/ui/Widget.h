@@ -6,16 +6,17 @@
 // children and whose size colliders and anchors can follow.
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/UiElement.h"
 
 namespace wa {
 
 class UiGeometry;
 class UiModule;
 
-class Widget : public Component {
+class Widget : public UiElement {
 public:
+    Widget() : UiElement(Kind::Widget) {}
     Vec4 color{1};    // straight RGBA; alpha also fades the children
     int depth = 0;    // larger draws later (on top) within its panel
     Vec2 pivot{0.5f}; // (0,0) bottom left … (1,1) top right
