@@ -2,6 +2,7 @@
 
 #include "app/Paths.h"
 #include "localization/LocalizationStatics.h"
+#include "platform/gui/ImmediateGui.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputPump.h"
 #include "platform/input/SystemLanguage.h"
@@ -84,6 +85,7 @@ GameRun::GameRun(const Options& options) : options_(options) {
                        : engine_->addService(std::make_unique<RenderService>(*engine_));
     engine_->addService(std::make_unique<TweenService>(*engine_));
     engine_->addService(std::make_unique<UiModule>(*engine_, &render.canvas()));
+    engine_->addService(std::make_unique<ImmediateGui>(*engine_, &render.canvas()));
 
     registerGameScenes(*engine_);
     const std::string first = options_.scene.empty() ? kFirstScene : options_.scene;
