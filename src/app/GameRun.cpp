@@ -18,6 +18,7 @@
 #include "profile/GarageState.h"
 #include "profile/Prefs.h"
 #include "scenes/GameScenes.h"
+#include "scenes/arenas/Arenas.h"
 #include "shell/LoadingScene.h"
 #include "shell/StartScene.h"
 
@@ -93,7 +94,13 @@ GameRun::GameRun(const Options& options) : options_(options) {
         fail(2, "no scene named '" + first + "'");
         return;
     }
-    engine_->loadScene(first);
+    if (arenaIdOf(first) >= 0) {
+        // Arenas are entered through the loading screen, as from the menu.
+        LoadingScene::sceneName = first;
+        engine_->loadScene("LoadingScene");
+    } else {
+        engine_->loadScene(first);
+    }
 }
 
 GameRun::~GameRun() {

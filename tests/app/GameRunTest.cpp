@@ -97,6 +97,18 @@ TEST_F(GameRunTest, ProgressShowsOnTheStartScreenBeforeTheMenu) {
         << "the menu loads in two steps: half way is shown";
 }
 
+TEST_F(GameRunTest, AnArenaIsEnteredThroughTheLoadingScreen) {
+    Options o = headless(0);
+    o.scene = "hangar";
+    GameRun run(o);
+    ASSERT_FALSE(run.failed()) << run.error();
+    run.frame();
+    EXPECT_EQ(run.engine().activeSceneName(), "LoadingScene");
+    for (int i = 0; i < 120 && run.engine().activeSceneName() != "hangar"; ++i) run.frame();
+    EXPECT_EQ(run.engine().activeSceneName(), "hangar");
+    EXPECT_FLOAT_EQ(run.engine().time().timeScale(), 1.f);
+}
+
 TEST_F(GameRunTest, UnusableProfilePathFailsWithStatusTwo) {
     std::ofstream(dir / "file") << "not a folder";
     Options o = headless(1);
