@@ -13,6 +13,9 @@ void buildLoadingScene(Scene& s) {
 
     UIRoot& root = UIRoot::create(s, "UI Root", Layers::kUI);
     GameObject& ui = root.gameObject();
+    Label& title = addLabel(ui, "Title", "WRECK ARENA", 44, {0, 290}, {1.f, 0.78f, 0.22f, 1});
+    title.setFont(Font{"DejaVu Sans:bold"});
+    anchor(title.gameObject(), UiAnchor::Side::Top, {0, -70});
     Sprite2D& weapon = addSprite(ui, "Weapon", "weapon_minigun", {256, 256}, {0, 60});
     weapon.color = Vec4(1, 1, 1, 0);
     addSprite(ui, "LoaderBack", "bar_back", {620, 34}, {0, -150});
@@ -27,6 +30,7 @@ void buildLoadingScene(Scene& s) {
     loading.percentLabel = Ref<Label>(&percent);
     loading.weapon = Ref<Sprite2D>(&weapon);
     loading.spinner = spinner.gameObject().ref();
+    loading.loadingLabel = title.gameObject().ref();
     for (const char* name :
          {"weapon_minigun", "weapon_bigminigun", "weapon_rocket", "weapon_flame", "weapon_saw",
           "weapon_machinegun", "weapon_jackhammer", "weapon_rpk", "weapon_tnt", "weapon_guided"})

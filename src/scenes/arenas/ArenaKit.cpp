@@ -71,6 +71,14 @@ void ArenaKit::meshCollider(const char* tag, const Mesh& part, const Mat4& at, i
     mesh.indices = part.indices();
 }
 
+void ArenaKit::hullCollider(const char* tag, const Mesh& part, const Mat4& at) {
+    GameObject& o = scene_.createObject(std::string(tag) + " " + std::to_string(++colliders_), group_);
+    o.setTag(tag);
+    auto& hull = o.addComponent<MeshCollider>();
+    hull.convex = true;
+    for (const MeshVertex& v : part.vertices()) hull.vertices.push_back(Vec3(at * Vec4(v.position, 1)));
+}
+
 void ArenaKit::finish() {
     for (Look& l : looks_) {
         if (l.builder.vertexCount() == 0) continue;

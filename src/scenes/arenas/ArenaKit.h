@@ -63,6 +63,9 @@ public:
     void meshCollider(const char* tag, const Mesh& part, const Mat4& at,
                       int layer = Layers::kDefault);
 
+    // A solid around the convex hull of the part's points (rocks, lumps).
+    void hullCollider(const char* tag, const Mesh& part, const Mat4& at);
+
     // Creates the merged renderers. Call once, at the end of the step.
     void finish();
 

@@ -88,6 +88,20 @@ float shade(Surface kind, int x, int y) {
         return 0.78f + 0.12f * fbm(fx, fy, 73) + (speck > 0.93f ? 0.14f : 0.f) -
                (speck < 0.05f ? 0.1f : 0.f);
     }
+    case Surface::Windows: {
+        // Four square bays per tile (square, so a pane reads the same on every face),
+        // each a pane in a frame, some of them lit.
+        const int bx = x / 64, by = y / 64, u = x % 64, v = y % 64;
+        float s = 0.9f + 0.08f * fbm(fx, fy, 79);
+        if (u >= 11 && u < 53 && v >= 11 && v < 53) {
+            const bool lit = (bx + by * 2 + 1) % 4 == 0;
+            s = (lit ? 0.74f : 0.3f) + 0.14f * static_cast<float>(u + v - 22) / 84.f;
+            if (u == 31 || u == 32 || v == 31 || v == 32) s = 0.55f; // glazing bars
+        } else if (u >= 8 && u < 56 && v >= 8 && v < 56) {
+            s = 0.62f;
+        }
+        return s;
+    }
     case Surface::Count:
         break;
     }

@@ -1,5 +1,5 @@
 // SurfaceTextures: the arenas' tiling detail textures (grain, steel plates, concrete
-// slabs, sand ripples, corrugated sheet, asphalt), drawn by code once per engine and kept
+// slabs, sand ripples, corrugated sheet, asphalt, window facades), drawn by code once per engine and kept
 // for its whole life. Each is light grey around white, so it shades the colour of the
 // surface it multiplies. Without a renderer every texture reads as none.
 #pragma once
@@ -11,7 +11,16 @@
 
 namespace wa {
 
-enum class Surface { Grain, SteelPlate, ConcreteSlabs, SandRipples, Corrugated, Asphalt, Count };
+enum class Surface {
+    Grain,
+    SteelPlate,
+    ConcreteSlabs,
+    SandRipples,
+    Corrugated,
+    Asphalt,
+    Windows, // 2 × 2 window bays per tile
+    Count
+};
 
 class SurfaceTextures {
 public:
