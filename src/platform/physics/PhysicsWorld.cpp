@@ -4,12 +4,14 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/BulletRay.h"
 #include "platform/physics/BulletTags.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -423,7 +425,9 @@ public:
     RayCallback(const PhysicsWorld& w, std::uint32_t mask, QueryTriggers triggers,
                 std::vector<RaycastHit>* all, const Vec3& origin, const Vec3& dir, float length)
         : world_(w), mask_(mask), triggers_(triggers), all_(all), origin_(origin), dir_(dir),
-          length_(length) {}
+          length_(length) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest; // closer than the default
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -486,7 +490,7 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit
     const Vec3 dir = direction / len;
     const float reach = std::min(maxDistance, kFarAway);
     RayCallback cb(*this, layerMask, triggers, nullptr, origin, dir, reach);
-    bt_->world.rayTest(toBt(origin), toBt(origin + dir * reach), cb);
+    exactRayTest(bt_->world, toBt(origin), toBt(origin + dir * reach), cb);
     if (!cb.hasHit()) return false;
     hit = cb.closest;
     return true;
@@ -512,7 +516,7 @@ std::size_t PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction,
     const Vec3 dir = direction / len;
     const float reach = std::min(maxDistance, kFarAway);
     RayCallback cb(*this, layerMask, triggers, &out, origin, dir, reach);
-    bt_->world.rayTest(toBt(origin), toBt(origin + dir * reach), cb);
+    exactRayTest(bt_->world, toBt(origin), toBt(origin + dir * reach), cb);
     std::sort(out.begin(), out.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return out.size();

@@ -159,6 +159,20 @@ TEST_F(QueryTest, ChangingAnObjectsLayerAppliesToTheNextStep) {
     (void)floor;
 }
 
+TEST_F(QueryTest, RaysLandExactlyOnHugeBoxes) {
+    GameObject& huge = ground({4000, 1, 4000}, {0, -0.5f, 0});
+    h.step(0);
+    for (float along : {0.f, 37.f, 90.f, 210.f, 777.f, 1900.f}) {
+        RaycastHit hit;
+        ASSERT_TRUE(world.raycast({0.3f, 0.6f, along}, {0, -1, 0}, hit, 0.7f)) << along;
+        EXPECT_NEAR(hit.point.y, 0.f, 1e-4f) << along;
+        EXPECT_NEAR(hit.normal.y, 1.f, 1e-5f) << along;
+        EXPECT_EQ(hit.collider.get(), &huge);
+    }
+    RaycastHit hit;
+    EXPECT_FALSE(world.raycast({0, -0.5f, 0}, {0, -1, 0}, hit)) << "from inside: no hit";
+}
+
 TEST_F(QueryTest, MeshAndHeightfieldSceneryAnswerRaysAndCarryBodies) {
     // A 20 m triangle-mesh floor at y = 1 and a heightfield ramp rising along +X.
     GameObject& mesh = h.scene().createObject("mesh");

@@ -1,0 +1,70 @@
+// AICarController: drives its car toward a chase target (an object, or else a point).
+// It steers at the target, throttles, brakes before sharp turns, steers away from walls
+// seen by three feeler rays, backs out when it makes no progress, and as a last resort
+// restarts the car (CarController::RestartCar) after a long time stuck.
+// It drives only while the car may be driven (canControl) and VehicleSettings::aiMayDrive
+// allows; otherwise it leaves the pedals at rest. The car calls drive() each physics step
+// while its AI flag is set; switching this component on sets the flag, off clears it.
+// Does not: choose targets (the game does). Depends on: core, physics.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/physics/LayerMatrix.h"
+
+#include <optional>
+
+namespace wa {
+
+class CarController;
+
+class AICarController : public Component {
+public:
+    enum class Mode : std::uint8_t { Chase, Stop };
+    Mode mode = Mode::Chase;
+
+    float arriveDistance = 4.f;              // m: closer than this it lets the car roll
+    float approachDeceleration = 5.f;        // m/s²: it keeps a speed it can stop from at the goal
+    float sharpTurnAngle = 45.f;             // degrees off the nose that count as a sharp turn
+    float sharpTurnSpeed = 45.f;             // km/h above which it brakes for a sharp turn
+    float feelerLength = 8.f;                // m at standstill; grows by `feelerPerKmh` with speed
+    float feelerPerKmh = 0.2f;               // m per km/h
+    std::uint32_t obstacleMask = kAllLayers; // what the feelers see
+    float stuckSeconds = 1.5f;               // without 1 m of progress: back out
+    float reverseSeconds = 1.2f;             // how long it backs out
+    float resetAfterSeconds = 12.f;          // stuck this long in all: restart the car (0: never)
+
+    void setChaseTarget(GameObject* target);
+    void setChasePoint(const Vec3& point);
+    void clearChase();
+    GameObject* chaseTarget() const { return target_.get(); }
+    // Where it heads: the target's position, else the point; none without either.
+    std::optional<Vec3> destination() const;
+    bool backingOut() const { return reverseLeft_ > 0; }
+
+    void onEnable() override;
+    void onDisable() override;
+
+    // One driving step: writes the car's inputs.
+    void drive(CarController& car);
+
+private:
+    struct Feelers {
+        float left = 1, ahead = 1, right = 1; // free share of each feeler, 1: nothing there
+        float reach = 0;                      // m, the feelers' length now
+    };
+    Feelers feel(const CarController& car) const;
+    float steerFor(const Feelers& f, float toGoal, float dt);
+    void trackProgress(CarController& car, bool wantsToMove, float dt);
+
+    ObjectRef target_;
+    std::optional<Vec3> point_;
+    Vec3 progressAt_{0};
+    float sinceProgress_ = 0, stuckTotal_ = 0, reverseLeft_ = 0, reverseSteer_ = 0;
+    float detourLeft_ = 0, sinceDetour_ = 1e9f; // s
+    float detourSide_ = 1;                      // 1: round the right, -1: round the left
+    bool haveProgress_ = false;
+};
+
+} // namespace wa

@@ -1,0 +1,81 @@
+#include "platform/vehicle/CameraRig.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/vehicle/CarController.h"
+
+#include <cmath>
+
+namespace wa {
+namespace {
+float headingOf(const GameObject& o) {
+    const Vec3 f = o.forward();
+    return glm::degrees(std::atan2(f.x, f.z));
+}
+} // namespace
+
+GameObject& CameraRig::build(Scene& scene, const std::string& name) {
+    GameObject& root = scene.createObject(name);
+    GameObject& pivot = scene.createObject("Pivot", &root);
+    GameObject& cam = scene.createObject("Camera", &pivot);
+    cam.addComponent<Camera>();
+    root.addComponent<CameraRig>();
+    return root;
+}
+
+void CameraRig::awake() {
+    GameObject* p = gameObject().findChild("Pivot");
+    pivot_ = ObjectRef(p);
+    camera_ = ObjectRef(p ? p->findChild("Camera") : nullptr);
+    if (!camera_)
+        engine().log().warning("vehicle: camera rig {} lacks Pivot/Camera", gameObject().name());
+}
+
+Camera* CameraRig::camera() const {
+    GameObject* c = camera_.get();
+    return c ? c->getComponent<Camera>() : nullptr;
+}
+
+void CameraRig::setTarget(CarController* car) {
+    target_ = Ref<CarController>(car);
+    snap();
+}
+
+void CameraRig::snap() {
+    const CarController* car = target_.get();
+    if (!car) return;
+    const GameObject& o = car->gameObject();
+    gameObject().setPositionAndRotation(o.position(), eulerToQuat({0, headingOf(o), 0}));
+    shake_ = 0;
+}
+
+void CameraRig::lateUpdate() {
+    CarController* car = target_.get();
+    GameObject* p = pivot_.get();
+    GameObject* c = camera_.get();
+    if (!car || !p || !c) return;
+    const float dt = time().deltaTime();
+    const GameObject& o = car->gameObject();
+    GameObject& root = gameObject();
+    const float follow = 1.f - std::exp(-followSharpness * dt);
+    const float turn = 1.f - std::exp(-turnSharpness * dt);
+    const Vec3 at = root.position() + (o.position() - root.position()) * follow;
+    const float yaw = lerpAngle(root.eulerAngles().y, headingOf(o), turn);
+    root.setPositionAndRotation(at, eulerToQuat({0, yaw, 0}));
+    p->setLocalPosition({0, height, 0});
+    p->setLocalRotation(eulerToQuat({pitch, 0, 0}));
+
+    shake_ = std::max(shake_, car->takeCameraShake());
+    Vec3 jitter(0);
+    if (shake_ > 0.001f) {
+        // A fast wobble from the clock: keeps the game's random draws out of it.
+        const float t = static_cast<float>(time().time());
+        jitter = Vec3(std::sin(t * 53.f), std::cos(t * 41.f), 0) * (shake_ * shakeSize);
+        shake_ = std::max(0.f, shake_ - shakeDecay * dt);
+    }
+    c->setLocalPosition(Vec3(0, 0, -distance) + jitter);
+    c->setLocalRotation(Quat(1, 0, 0, 0));
+}
+
+} // namespace wa
