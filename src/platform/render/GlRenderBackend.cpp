@@ -68,7 +68,10 @@ private:
     void drawShadowMap(const FrameDrawList& frame);
     void drawCamera(const FrameDrawList& frame, const CameraPass& pass);
     void drawSky(const FrameDrawList& frame, const CameraPass& pass, const Mat4& viewProj);
-    void drawMeshes(const FrameDrawList& frame, const CameraPass& pass, const Mat4& viewProj);
+    // Draws the pass's batches from `first` up to the first transparent one (or, with
+    // transparent, to the end); returns where it stopped.
+    std::uint32_t drawMeshes(const FrameDrawList& frame, const CameraPass& pass,
+                             const Mat4& viewProj, std::uint32_t first, bool transparent);
     void drawParticles(const FrameDrawList& frame, const CameraPass& pass, const Mat4& viewProj);
     void setMaterial(const Material& m);
 
@@ -85,8 +88,8 @@ private:
 
     struct MeshUniforms {
         int viewProj, lightViewProj, normalOffset, color, emission, specular, shininess, unlit,
-            textured, textureScale, eye, sun, sunDir, sunColor, shadows, shadowStrength,
-            shadowTexel, ambientSky, ambientGround, fogColor, fogDensity;
+            textureScale, eye, sunDir, sunColor, shadowStrength, ambientSky, ambientGround,
+            fogColor, fogDensity;
     } mu_{};
     int shadowViewProj_ = -1;
     struct SkyUniforms {
@@ -186,11 +189,10 @@ bool GlRenderBackend::init(std::string& error) {
         return false;
 
     const auto m = [&](const char* n) { return mesh_.location(n); };
-    mu_ = {m("uViewProj"),    m("uLightViewProj"), m("uNormalOffset"),  m("uColor"),
-           m("uEmission"),    m("uSpecular"),      m("uShininess"),     m("uUnlit"),
-           m("uTextured"),    m("uTextureScale"),  m("uEye"),           m("uSun"),
-           m("uSunDir"),      m("uSunColor"),      m("uShadows"),       m("uShadowStrength"),
-           m("uShadowTexel"), m("uAmbientSky"),    m("uAmbientGround"), m("uFogColor"),
+    mu_ = {m("uViewProj"),       m("uLightViewProj"), m("uNormalOffset"),  m("uColor"),
+           m("uEmission"),       m("uSpecular"),      m("uShininess"),     m("uUnlit"),
+           m("uTextureScale"),   m("uEye"),           m("uSunDir"),        m("uSunColor"),
+           m("uShadowStrength"), m("uAmbientSky"),    m("uAmbientGround"), m("uFogColor"),
            m("uFogDensity")};
     mesh_.use();
     GlProgram::set(m("uTexture"), 0);
@@ -330,14 +332,18 @@ void GlRenderBackend::drawCamera(const FrameDrawList& frame, const CameraPass& p
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     const Mat4 viewProj = glClip(pass.projection) * pass.view;
+    // The sky goes behind the opaque meshes, where the depth test spares it the covered
+    // pixels, and before what blends over it.
+    const std::uint32_t opaque = drawMeshes(frame, pass, viewProj, 0, false);
     if (pass.clear && pass.sky) drawSky(frame, pass, viewProj);
-    drawMeshes(frame, pass, viewProj);
+    drawMeshes(frame, pass, viewProj, opaque, true);
     if (pass.rangeCount > 0) drawParticles(frame, pass, viewProj);
 }
 
 void GlRenderBackend::drawSky(const FrameDrawList& frame, const CameraPass&, const Mat4& viewProj) {
     const RenderSettings& s = *frame.settings;
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -360,24 +366,29 @@ void GlRenderBackend::setMaterial(const Material& m) {
     GlProgram::set(mu_.emission, m.emission);
     GlProgram::set(mu_.specular, m.specular);
     GlProgram::set(mu_.shininess, std::max(m.shininess, 1.f));
-    GlProgram::set(mu_.unlit, m.unlit ? 1 : 0);
-    GlProgram::set(mu_.textured, m.texture ? 1 : 0);
+    GlProgram::set(mu_.unlit, m.unlit ? 1.f : 0.f);
     GlProgram::set(mu_.textureScale, m.textureScale);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, canvas_.glTexture(m.texture));
 }
 
-void GlRenderBackend::drawMeshes(const FrameDrawList& frame, const CameraPass& pass,
-                                 const Mat4& viewProj) {
-    if (pass.batchCount == 0) return;
+std::uint32_t GlRenderBackend::drawMeshes(const FrameDrawList& frame, const CameraPass& pass,
+                                          const Mat4& viewProj, std::uint32_t first,
+                                          bool transparent) {
+    if (first >= pass.batchCount) return first;
     const RenderSettings& s = *frame.settings;
     const SunPass& sun = frame.sun;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
+    glDepthMask(transparent ? GL_FALSE : GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glDisable(GL_BLEND);
+    if (transparent) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
     mesh_.use();
     lastMaterial_ = nullptr;
     const float ambient = s.ambientIntensity;
@@ -385,12 +396,9 @@ void GlRenderBackend::drawMeshes(const FrameDrawList& frame, const CameraPass& p
     GlProgram::set(mu_.lightViewProj, glClip(sun.lightViewProjection));
     GlProgram::set(mu_.normalOffset, sun.texelSize * 1.5f);
     GlProgram::set(mu_.eye, pass.eye);
-    GlProgram::set(mu_.sun, sun.enabled ? 1 : 0);
     GlProgram::set(mu_.sunDir, sun.towardSun);
-    GlProgram::set(mu_.sunColor, sun.color);
-    GlProgram::set(mu_.shadows, sun.shadows ? 1 : 0);
-    GlProgram::set(mu_.shadowStrength, sun.shadowStrength);
-    GlProgram::set(mu_.shadowTexel, 1.f / static_cast<float>(kShadowMapSize));
+    GlProgram::set(mu_.sunColor, sun.enabled ? sun.color : Vec3(0));
+    GlProgram::set(mu_.shadowStrength, sun.shadows ? sun.shadowStrength : 0.f);
     GlProgram::set(mu_.ambientSky, toLinear(s.ambientSky) * ambient);
     GlProgram::set(mu_.ambientGround, toLinear(s.ambientGround) * ambient);
     GlProgram::set(mu_.fogColor, toLinear(s.fogColor));
@@ -398,18 +406,13 @@ void GlRenderBackend::drawMeshes(const FrameDrawList& frame, const CameraPass& p
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
 
-    bool blending = false;
-    for (std::uint32_t i = 0; i < pass.batchCount; ++i) {
+    std::uint32_t i = first;
+    for (; i < pass.batchCount; ++i) {
         const MeshBatch& b = frame.batches[pass.firstBatch + i];
+        if (!b.material) continue;
+        if (b.material->transparent && !transparent) break;
         const GlMesh* gl = b.mesh ? upload(*b.mesh) : nullptr;
-        if (!gl || !b.material) continue;
-        if (b.material->transparent && !blending) {
-            blending = true;
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                                GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
+        if (!gl) continue;
         setMaterial(*b.material);
         glBindVertexArray(gl->vao);
         pointInstances(b.firstInstance);
@@ -418,6 +421,7 @@ void GlRenderBackend::drawMeshes(const FrameDrawList& frame, const CameraPass& p
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    return i;
 }
 
 void GlRenderBackend::drawParticles(const FrameDrawList& frame, const CameraPass& pass,

@@ -3,7 +3,9 @@
 namespace wa::glsl {
 
 // Meshes: per-vertex attributes 0..3, the instance's model matrix in 4..7. Colours come
-// in as sRGB, are lit in linear space and go out as sRGB.
+// in as sRGB, are lit in linear space and go out as sRGB. A software driver runs both
+// sides of every branch, so the fragment shader has none: switches are blend factors
+// (no sun: black sun colour; no shadows: strength 0; no texture: a white one).
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -13,11 +15,14 @@ layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uNormalOffset;
+uniform vec3 uEye;
+uniform float uFogDensity;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
-out vec4 vLight;
+out vec3 vShadow;
+out float vFog;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     mat3 m = mat3(aModel);
@@ -29,7 +34,9 @@ void main() {
     vNormal = n;
     vColor = aColor;
     vUv = aUv;
-    vLight = uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
+    vShadow = (uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
+    float d = length(uEye - world.xyz) * uFogDensity;
+    vFog = exp(-d * d);
     gl_Position = uViewProj * world;
 }
 )";
@@ -39,74 +46,46 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in vec4 vLight;
+in vec3 vShadow;
+in float vFog;
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uSpecular;
 uniform float uShininess;
-uniform int uUnlit;
-uniform int uTextured;
+uniform float uUnlit;
 uniform float uTextureScale;
 uniform sampler2D uTexture;
 uniform vec3 uEye;
-uniform int uSun;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
-uniform int uShadows;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
-
-vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
-vec3 toSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
-
-float sunVisibility() {
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-    if (p.z >= 1.0) return 1.0;
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - 0.0004));
-    lit /= 9.0;
-    // Fade out towards the edge of the shadowed range instead of a hard border.
-    vec2 edge = min(p.xy, 1.0 - p.xy);
-    float fade = smoothstep(0.0, 0.08, min(edge.x, edge.y));
-    return mix(1.0, lit, fade);
-}
 
 void main() {
-    vec4 base = vColor * uColor;
-    if (uTextured == 1) base *= texture(uTexture, vUv * uTextureScale);
-    vec3 albedo = toLinear(base.rgb);
-    vec3 color = albedo;
-    if (uUnlit == 0) {
-        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        color = albedo * ambient;
-        if (uSun == 1) {
-            float ndl = dot(n, uSunDir);
-            float visible = 1.0;
-            if (uShadows == 1 && ndl > 0.0)
-                visible = mix(1.0 - uShadowStrength, 1.0, sunVisibility());
-            vec3 v = normalize(uEye - vWorld);
-            vec3 h = normalize(uSunDir + v);
-            float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), uShininess) : 0.0;
-            // Shadowed sides keep a little of the sun so shapes never go flat.
-            vec3 lit = albedo * max(ndl, 0.0) * visible + spec * uSpecular * visible;
-            color += uSunColor * lit;
-            float rim = pow(1.0 - max(dot(n, v), 0.0), 4.0);
-            color += ambient * rim * 0.15;
-        }
-    }
-    color += uEmission;
-    float d = length(uEye - vWorld) * uFogDensity;
-    color = mix(uFogColor, color, exp(-d * d));
-    fragColor = vec4(toSrgb(color), base.a);
+    vec4 base = vColor * uColor * texture(uTexture, vUv * uTextureScale);
+    vec3 albedo = base.rgb * base.rgb; // gamma 2 stands in for sRGB, cheaper than pow()
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    float ndl = max(dot(n, uSunDir), 0.0);
+
+    // One bilinear comparison filters 2×2 texels; fade out near the map's edge.
+    float lit = texture(uShadowMap, vec3(vShadow.xy, vShadow.z - 0.0004));
+    vec2 edge = min(vShadow.xy, 1.0 - vShadow.xy);
+    lit = mix(1.0, lit, clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0) * step(vShadow.z, 1.0));
+    float visible = mix(1.0 - uShadowStrength, 1.0, lit);
+
+    vec3 h = normalize(uSunDir + normalize(uEye - vWorld));
+    float x = max(dot(n, h), 0.0);
+    float spec = x / (uShininess - uShininess * x + x); // Schlick's stand-in for pow()
+    vec3 color = albedo * ambient +
+                 uSunColor * ((albedo * ndl + spec * uSpecular * min(ndl * 8.0, 1.0)) * visible);
+    color = mix(color, albedo, uUnlit) + uEmission;
+    color = mix(uFogColor, color, vFog);
+    fragColor = vec4(sqrt(max(color, vec3(0.0))), base.a);
 }
 )";
 
@@ -121,13 +100,14 @@ const char* const kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
-// A triangle over the whole viewport; each pixel finds its view direction.
+// A triangle over the whole viewport, drawn after the opaque meshes; each pixel finds its
+// view direction.
 const char* const kSkyVertex = R"(#version 330 core
 out vec2 vNdc;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNdc = p;
-    gl_Position = vec4(p, 0.999, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0); // on the far plane: only where nothing was drawn
 }
 )";
 

@@ -13,7 +13,7 @@ public:
     Vec3 color{1.f, 0.96f, 0.88f}; // sRGB as picked
     float intensity = 1.1f;        // multiplies the colour
     bool shadows = true;
-    float shadowStrength = 0.75f; // 0: shadows vanish, 1: no sunlight at all in shadow
+    float shadowStrength = 0.8f; // 0: shadows vanish, 1: no sunlight at all in shadow
 
     Vec3 direction() const; // the way the light travels, unit length
 

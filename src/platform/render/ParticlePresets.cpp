@@ -26,8 +26,8 @@ ParticleSettings flameParticles() {
     s.speed = {6, 9};
     s.size = {0.25f, 0.45f};
     s.endSize = 3.5f;
-    s.startColor = {1.f, 0.85f, 0.45f, 1};
-    s.endColor = {0.9f, 0.2f, 0.05f, 0};
+    s.startColor = {1.f, 0.72f, 0.3f, 0.75f};
+    s.endColor = {0.8f, 0.16f, 0.03f, 0};
     s.gravity = -0.15f;
     s.drag = 1.2f;
     s.coneAngle = 8;
@@ -63,9 +63,10 @@ ParticleSettings explosionParticles() {
     s.speed = {3, 9};
     s.size = {1.f, 1.8f};
     s.endSize = 2.8f;
-    s.startColor = {1.f, 0.9f, 0.6f, 1};
-    s.endColor = {0.75f, 0.15f, 0.02f, 0};
+    s.startColor = {1.f, 0.7f, 0.32f, 0.6f};
+    s.endColor = {0.45f, 0.1f, 0.03f, 0};
     s.gravity = -0.2f;
+    s.additive = 0.7f; // partly covering, so the fireball keeps its colour where it is thick
     s.drag = 2.5f;
     s.coneAngle = 180;
     s.radius = 0.6f;

@@ -16,13 +16,14 @@ namespace wa {
 
 class RenderSettings;
 
-inline constexpr int kShadowMapSize = 2048; // texels along each side
+inline constexpr int kShadowMapSize = 1024; // texels along each side
 
 struct MeshBatch {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     std::uint32_t firstInstance = 0; // into FrameDrawList::instances
     std::uint32_t instanceCount = 0;
+    float size = 0; // the largest instance's bounds diagonal, metres
 };
 
 struct ParticleInstance {
@@ -48,7 +49,9 @@ struct CameraPass {
     bool clear = true; // colour and depth; else depth only
     bool sky = true;   // with clear: paint the sky gradient
     Vec4 background{0, 0, 0, 1};
-    std::uint32_t firstBatch = 0, batchCount = 0; // opaque batches first, then transparent
+    // Opaque batches first, smaller shapes before larger ones (what stands in front of the
+    // ground hides it before it is shaded), then the transparent ones.
+    std::uint32_t firstBatch = 0, batchCount = 0;
     std::uint32_t firstRange = 0, rangeCount = 0; // particle ranges
 };
 

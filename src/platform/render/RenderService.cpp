@@ -282,7 +282,7 @@ void RenderService::buildShadowBatches() {
     items_.clear();
     for (MeshRenderer* r : renderers_)
         if (r->castShadows && r->mesh && light.intersects(r->worldBounds()))
-            items_.push_back({nullptr, r->mesh.get(), &r->gameObject().localToWorld()});
+            items_.push_back({nullptr, r->mesh.get(), &r->gameObject().localToWorld(), 0});
     frame_.firstShadowBatch = static_cast<std::uint32_t>(frame_.batches.size());
     appendBatches(0);
     frame_.shadowBatchCount =
@@ -299,17 +299,24 @@ void RenderService::appendBatches(std::size_t firstItem) {
                   if (a.material != b.material) return a.material < b.material;
                   return a.mesh < b.mesh;
               });
+    const std::size_t firstBatch = frame_.batches.size();
+    std::size_t opaqueEnd = firstBatch;
     for (std::size_t i = firstItem; i < items_.size();) {
         MeshBatch batch{items_[i].mesh, items_[i].material,
-                        static_cast<std::uint32_t>(frame_.instances.size()), 0};
+                        static_cast<std::uint32_t>(frame_.instances.size()), 0, 0};
         for (; i < items_.size() && items_[i].mesh == batch.mesh &&
                items_[i].material == batch.material;
              ++i) {
             frame_.instances.push_back(*items_[i].model);
             ++batch.instanceCount;
+            batch.size = std::max(batch.size, items_[i].size);
         }
         frame_.batches.push_back(batch);
+        if (!transparent(batch.material)) opaqueEnd = frame_.batches.size();
     }
+    std::sort(frame_.batches.begin() + static_cast<std::ptrdiff_t>(firstBatch),
+              frame_.batches.begin() + static_cast<std::ptrdiff_t>(opaqueEnd),
+              [](const MeshBatch& a, const MeshBatch& b) { return a.size < b.size; });
 }
 
 void RenderService::buildCameraPass(std::size_t index) {
@@ -338,7 +345,8 @@ void RenderService::buildCameraPass(std::size_t index) {
     for (MeshRenderer* r : seen_[index]) {
         if (!r->isActiveAndEnabled() || !r->mesh) continue;
         const Material* m = r->material ? r->material.get() : &defaultMaterial_;
-        items_.push_back({m, r->mesh.get(), &r->gameObject().localToWorld()});
+        items_.push_back({m, r->mesh.get(), &r->gameObject().localToWorld(),
+                          glm::length(r->worldBounds().size())});
         building_.trianglesDrawn += static_cast<long>(r->mesh->triangleCount());
     }
     building_.renderersDrawn += static_cast<int>(items_.size());

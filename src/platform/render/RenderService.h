@@ -101,6 +101,7 @@ private:
         const Material* material;
         const Mesh* mesh;
         const Mat4* model;
+        float size;
     };
     struct Transition {
         ObjectRef object;

@@ -18,8 +18,8 @@ std::string Window::open(const WindowSettings& settings, Log& log) {
     stateFile_ = settings.stateFile;
     state_ = WindowState::load(stateFile_);
     if (settings.width > 0 && settings.height > 0) {
-        state_.width = std::clamp(settings.width, WindowState::kMinSide, WindowState::kMaxSide);
-        state_.height = std::clamp(settings.height, WindowState::kMinSide, WindowState::kMaxSide);
+        state_.width = std::clamp(settings.width, WindowState::kMinWidth, WindowState::kMaxSide);
+        state_.height = std::clamp(settings.height, WindowState::kMinHeight, WindowState::kMaxSide);
     }
     if (settings.fullscreen) state_.fullscreen = *settings.fullscreen;
     // A size remembered on a bigger monitor still fits this one.
@@ -56,7 +56,7 @@ std::string Window::open(const WindowSettings& settings, Log& log) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
-    SDL_SetWindowMinimumSize(window_, WindowState::kMinSide, WindowState::kMinSide * 3 / 4);
+    SDL_SetWindowMinimumSize(window_, WindowState::kMinWidth, WindowState::kMinHeight);
     fullscreen_ = state_.fullscreen;
     int w = 0, h = 0;
     drawableSize(w, h);
@@ -79,8 +79,8 @@ bool Window::handleEvent(const SDL_Event& e) {
     if (!window_) return false;
     if (e.type == SDL_WINDOWEVENT) {
         if (e.window.windowID == id() && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
-            !fullscreen_ && e.window.data1 >= WindowState::kMinSide &&
-            e.window.data2 >= WindowState::kMinSide * 3 / 4) {
+            !fullscreen_ && e.window.data1 >= WindowState::kMinWidth &&
+            e.window.data2 >= WindowState::kMinHeight) {
             state_.width = e.window.data1;
             state_.height = e.window.data2;
         }

@@ -24,7 +24,7 @@ WindowState WindowState::load(const std::string& file) {
     std::ifstream in(file);
     int w = 0, h = 0, full = 0;
     if (!(in >> w >> h >> full)) return s;
-    if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) return s;
+    if (w < kMinWidth || h < kMinHeight || w > kMaxSide || h > kMaxSide) return s;
     s.width = w;
     s.height = h;
     s.fullscreen = full == 1;

@@ -11,7 +11,7 @@ struct WindowState {
     int width = 1280, height = 720; // windowed size, pixels
     bool fullscreen = false;
 
-    static constexpr int kMinSide = 320, kMaxSide = 16384;
+    static constexpr int kMinWidth = 320, kMinHeight = 240, kMaxSide = 16384;
 
     // The default file, or empty when neither XDG_STATE_HOME nor HOME is set.
     static std::string defaultFile();
