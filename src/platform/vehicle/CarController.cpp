@@ -4,7 +4,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/BulletConvert.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/AICarController.h"
@@ -26,6 +25,7 @@ constexpr float kHandbrakeOn = 0.1f;   // handbrake input above which the rear w
 constexpr float kYawAssist = 0.1f;     // share of the turn-rate error fixed per step at full help
 constexpr float kHelpMinSpeed = 5.f;   // km/h below which the steering help rests
 constexpr float kGravity = 9.81f;      // m/s²
+constexpr float kMostVelocityTurn = 0.17f; // rad per step the help turns the velocity at most
 
 float curveAt(const std::array<float, 5>& curve, float ratio) {
     const float x = std::clamp(ratio, 0.f, 1.f) * 4.f;
@@ -80,7 +80,6 @@ void CarController::onEnable() {
         sounds_[k].outputGroup =
             settings_->soundGroup ? settings_->soundGroup(*this, static_cast<CarSound>(k)) : -1;
     if (!body_) engine().log().error("vehicle: car {} has no Rigidbody", gameObject().name());
-    haveYaw_ = false;
 }
 
 void CarController::onDisable() {
@@ -103,6 +102,12 @@ void CarController::build() {
     vehicle_ = std::make_unique<Vehicle>(PhysicsWorld::of(scene()), rb, def);
     brakeTorque_.assign(def.wheels.size(), 0.f);
     steerAngle_ = 0;
+    float front = -kNoLimit, rear = kNoLimit;
+    for (const WheelDef& w : def.wheels) {
+        front = std::max(front, w.position.z);
+        rear = std::min(rear, w.position.z);
+    }
+    wheelbase_ = std::max(0.5f, front - rear);
 }
 
 // Built lazily: the body's own Bullet object exists only once its Rigidbody is live.
@@ -185,7 +190,6 @@ void CarController::RestartCar() {
         }
     }
     steerAngle_ = 0;
-    haveYaw_ = false;
 }
 
 // ---- the physics step -------------------------------------------------------------------
@@ -303,33 +307,29 @@ void CarController::drive() {
 // The velocity turns with the body (less drift), and the turn rate is pulled toward the
 // one the front wheels ask for at this speed (less understeer, damped spins).
 void CarController::helpSteering() {
-    const GameObject& o = gameObject();
-    const float yaw = o.eulerAngles().y;
-    const float turned = haveYaw_ ? deltaAngle(lastYaw_, yaw) : 0.f;
-    lastYaw_ = yaw;
-    haveYaw_ = true;
     const float help = def.steeringHelp;
     if (help <= 0 || grounded_ < static_cast<int>(def.wheels.size()) || speed_ < kHelpMinSpeed)
         return;
     Rigidbody& rb = *body_;
-    const Vec3 up = o.up();
-    if (std::abs(turned) < 10.f)
-        rb.setVelocity(glm::angleAxis(glm::radians(turned * help), up) * rb.velocity());
-    if (handbrakeInput > kHandbrakeOn) return; // a handbrake turn is meant to slide
-    float front = -kNoLimit, rear = kNoLimit;
-    for (const WheelDef& w : def.wheels) {
-        front = std::max(front, w.position.z);
-        rear = std::min(rear, w.position.z);
-    }
-    const float wheelbase = std::max(0.5f, front - rear);
-    const float v = forwardSpeed_ / kKmh;
-    float wanted = v * std::tan(glm::radians(steerAngle_)) / wheelbase;
-    // No more turn than the tyres could hold, lifted by the help: a helped car, not a top.
-    const float most = def.grip * kGravity * (1.f + help) / std::max(1.f, std::abs(v));
-    wanted = std::clamp(wanted, -most, most);
+    const Vec3 up = gameObject().up();
     const Vec3 w = rb.angularVelocity();
-    const float now = glm::dot(w, up);
-    rb.setAngularVelocity(w + up * ((wanted - now) * help * kYawAssist));
+    const float turnRate = glm::dot(w, up); // rad/s, right positive
+    // Turn the velocity by the share `help` of what the body turned in the last step (a
+    // small angle: the first-order turn, kept at its length).
+    const Vec3 v = rb.velocity();
+    const float turned = turnRate * Time::kFixedDelta * help;
+    if (std::abs(turned) < kMostVelocityTurn) {
+        const Vec3 turnedV = v + glm::cross(up, v) * turned;
+        const float len = glm::length(turnedV);
+        if (len > 1e-4f) rb.setVelocity(turnedV * (glm::length(v) / len));
+    }
+    if (handbrakeInput > kHandbrakeOn) return; // a handbrake turn is meant to slide
+    const float speed = forwardSpeed_ / kKmh;
+    float wanted = speed * std::tan(glm::radians(steerAngle_)) / wheelbase_;
+    // No more turn than the tyres could hold, lifted by the help: a helped car, not a top.
+    const float most = def.grip * kGravity * (1.f + help) / std::max(1.f, std::abs(speed));
+    wanted = std::clamp(wanted, -most, most);
+    rb.setAngularVelocity(w + up * ((wanted - turnRate) * help * kYawAssist));
 }
 
 void CarController::updateSounds() {
@@ -363,16 +363,27 @@ void CarController::updateSounds() {
 
 // ---- visual wheels ----------------------------------------------------------------------
 
+// Poses from the last step's suspension and wheel turn, in the car's frame (a frame behind
+// the ray casts, which nobody can see, and far cheaper than Bullet's world transforms).
 void CarController::update() {
     if (!vehicle_ || wheelModels.empty()) return;
-    btRaycastVehicle& car = vehicle_->car;
-    const int n = std::min(car.getNumWheels(), static_cast<int>(wheelModels.size()));
-    for (int i = 0; i < n; ++i) {
-        GameObject* model = wheelModels[static_cast<std::size_t>(i)].get();
+    const btRaycastVehicle& car = vehicle_->car;
+    GameObject& self = gameObject();
+    const std::size_t n = std::min(
+        {static_cast<std::size_t>(car.getNumWheels()), wheelModels.size(), def.wheels.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        GameObject* model = wheelModels[i].get();
         if (!model) continue;
-        car.updateWheelTransform(i, false);
-        const btTransform& t = car.getWheelInfo(i).m_worldTransform;
-        model->setPositionAndRotation(toGlm(t.getOrigin()), toGlm(t.getRotation()));
+        const btWheelInfo& w = car.getWheelInfo(static_cast<int>(i));
+        const Vec3 at = def.wheels[i].position +
+                        Vec3(0, def.suspensionRestLength - w.m_raycastInfo.m_suspensionLength, 0);
+        const Quat turn = glm::angleAxis(w.m_steering, kUp) * glm::angleAxis(w.m_rotation, kRight);
+        if (model->parent() == &self) {
+            model->setLocalPosition(at);
+            model->setLocalRotation(turn);
+        } else {
+            model->setPositionAndRotation(self.transformPoint(at), self.rotation() * turn);
+        }
     }
 }
 

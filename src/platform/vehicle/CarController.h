@@ -103,12 +103,11 @@ private:
     std::vector<float> brakeTorque_; // per wheel, N·m
     std::array<CarSoundState, kCarSoundCount> sounds_{};
     float speed_ = 0, forwardSpeed_ = 0, rpm_ = 0, skid_ = 0;
-    float steerAngle_ = 0; // degrees, the front wheels now
-    float lastYaw_ = 0;    // degrees, for the steering help
+    float steerAngle_ = 0;   // degrees, the front wheels now
+    float wheelbase_ = 2.7f; // m, front to rear axle
     float shake_ = 0;
     int direction_ = 1, gear_ = 1, grounded_ = 0;
     bool engineRunning_ = false;
-    bool haveYaw_ = false;
 };
 
 } // namespace wa
