@@ -107,12 +107,16 @@ std::uint32_t GlCanvas2D::glTexture(TextureId texture) const {
     return textures_[texture.id - 1].name;
 }
 
-void GlCanvas2D::beginFrame(int width, int height) {
+void GlCanvas2D::setSurfaceSize(int width, int height) {
     width_ = width > 0 ? width : 1;
     height_ = height > 0 ? height : 1;
+}
+
+void GlCanvas2D::beginFrame(int width, int height) {
+    setSurfaceSize(width, height);
     drawCalls_ = 0;
     clip_ = false;
-    used_ = capacity_; // the first draw of the frame starts a fresh buffer
+    used_ = 0;
 }
 
 void GlCanvas2D::setClip(int x, int y, int width, int height) {
@@ -128,12 +132,9 @@ void GlCanvas2D::draw(TextureId texture, const Vertex2D* vertices, std::size_t c
     if (count == 0 || !vertices) return;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    if (count > capacity_) {
-        while (capacity_ < count)
+    if (used_ + count > capacity_) { // new, larger storage; draws already made keep the old
+        while (capacity_ < used_ + count)
             capacity_ *= 2;
-        used_ = capacity_;
-    }
-    if (used_ + count > capacity_) { // orphan: the driver keeps the old one for queued draws
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex2D)),
                      nullptr, GL_STREAM_DRAW);
         used_ = 0;

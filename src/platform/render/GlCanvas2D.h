@@ -29,6 +29,7 @@ public:
     // Repeating and mipmapped, for 3D surfaces.
     TextureId createSurfaceTexture(int width, int height, const std::uint8_t* rgba);
     void beginFrame(int width, int height);
+    void setSurfaceSize(int width, int height); // pixels the canvas spans
     // The GL name of a texture; the white texture for none or an unknown one.
     std::uint32_t glTexture(TextureId texture) const;
 

@@ -259,18 +259,19 @@ void GlRenderBackend::beginFrame() {
     canvas_.beginFrame(w, h);
 }
 
-// Streams `bytes` into `buffer`, growing it (in doubling steps) only when too small.
+// Writes `bytes` into `buffer`. New storage only when it grows (in doubling steps), so a
+// steady frame makes the driver allocate nothing.
 static void stream(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     if (bytes > capacity) {
-        capacity = std::max<std::size_t>(capacity * 2, bytes);
-        capacity = std::max<std::size_t>(capacity, 64 * 1024);
+        capacity = std::max<std::size_t>({capacity * 2, bytes, 64 * 1024});
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 void GlRenderBackend::draw(const FrameDrawList& frame) {
+    canvas_.setSurfaceSize(frame.width, frame.height); // a resize may have come in since
     stream(instanceVbo_, instanceCapacity_, frame.instances.data(),
            frame.instances.size() * sizeof(Mat4));
     stream(particleVbo_, particleCapacity_, frame.particles.data(),

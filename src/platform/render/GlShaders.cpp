@@ -126,11 +126,13 @@ void main() {
     vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
     float t = dir.y;
-    vec3 c = t >= 0.0 ? mix(uHorizon, uTop, pow(t, 0.55)) : mix(uHorizon, uBottom, pow(-t, 0.35));
-    if (uSun == 1) {
-        float s = max(dot(dir, uSunDir), 0.0);
-        c += uSunColor * (pow(s, 900.0) * 1.5 + pow(s, 40.0) * 0.18 + pow(s, 6.0) * 0.06);
-    }
+    // Square roots shape the gradient; powers by squaring make the glow (no pow()).
+    float up = sqrt(max(t, 0.0)), down = sqrt(sqrt(max(-t, 0.0)));
+    vec3 c = t >= 0.0 ? mix(uHorizon, uTop, up) : mix(uHorizon, uBottom, down);
+    float s = max(dot(dir, uSunDir), 0.0);
+    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s32 = s8 * s8 * s8 * s8;
+    float disc = smoothstep(0.9993, 0.9997, s);
+    c += uSunColor * (float(uSun) * (disc * 1.5 + s32 * s8 * 0.18 + s4 * s2 * 0.06));
     fragColor = vec4(c, 1.0);
 }
 )";
