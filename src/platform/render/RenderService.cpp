@@ -144,7 +144,10 @@ void RenderService::syncScreen() {
 }
 
 void RenderService::sortCameras() {
-    drawOrder_.assign(cameras_.begin(), cameras_.end());
+    // A camera with an empty viewport draws nothing, so it sees nothing either.
+    drawOrder_.clear();
+    for (Camera* c : cameras_)
+        if (c->rect.width > 0 && c->rect.height > 0) drawOrder_.push_back(c);
     std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Camera* a, const Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->index_ < b->index_;
     });

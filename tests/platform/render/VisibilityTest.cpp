@@ -95,6 +95,19 @@ TEST_F(VisibilityTest, CamerasSeeOnlyTheLayersTheyDraw) {
     EXPECT_EQ(render.stats().visibleRenderers, 2);
 }
 
+TEST_F(VisibilityTest, CameraWithAnEmptyViewportSeesNothing) {
+    Camera& cam = addCamera({0, 0, 0}, {0, 0, 1});
+    cam.rect = {0.5f, 0, 0, 1};
+    VisibilityCounts n;
+    addCube({0, 0, 10}, &n);
+    h.step();
+    EXPECT_EQ(n.visible, 0);
+    EXPECT_EQ(render.stats().drawCalls, 0);
+    cam.rect.width = 0.5f;
+    h.step();
+    EXPECT_EQ(n.visible, 1);
+}
+
 TEST_F(VisibilityTest, SwitchedOffRendererTellsTheOthersOnItsObject) {
     addCamera({0, 0, 0}, {0, 0, 1});
     VisibilityCounts n;
