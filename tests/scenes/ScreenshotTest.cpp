@@ -9,6 +9,8 @@
 #include "platform/render/RenderService.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Window.h"
+#include "platform/vehicle/AICarController.h"
+#include "platform/vehicle/CarController.h"
 #include "scenes/arenas/ArenaLayout.h"
 #include "scenes/arenas/Arenas.h"
 #include "scenes/cars/CarTemplates.h"
@@ -81,6 +83,7 @@ protected:
     RenderService* render_ = nullptr;
 };
 
+// For each arena: where the camera stands and what it looks at.
 struct View {
     int arena;
     Vec3 camera, lookAt;
@@ -88,9 +91,9 @@ struct View {
 
 TEST_F(Screenshots, EveryArenaWithCarsOnItsSlots) {
     const View views[] = {
-        {0, {-30, 11, -34}, {8, 0, 6}}, {1, {-40, 16, -48}, {5, 0, 5}},
-        {2, {-38, 12, -40}, {5, 0, 5}}, {3, {-40, 14, -42}, {5, 0, 5}},
-        {4, {-32, 14, -36}, {5, 0, 5}},
+        {0, {-38, 5.5f, -30}, {6, 0, 6}},   {1, {-22, 6, -54}, {0, 0, 14}},
+        {2, {-64, 6.5f, -14}, {12, 0, -8}}, {3, {-32, 6, -10}, {8, 3, 30}},
+        {4, {-22, 5, -58}, {2, 2, 0}},
     };
     registerArenaScenes(*engine_);
     for (const View& v : views) {
@@ -101,16 +104,22 @@ TEST_F(Screenshots, EveryArenaWithCarsOnItsSlots) {
         ASSERT_EQ(s.name(), name);
         std::vector<GameObject*> slots;
         s.findAllWithTag(ArenaNames::kStartPositionTag, slots);
+        Vec3 middle(0);
+        for (GameObject* slot : slots)
+            middle += slot->position() / static_cast<float>(slots.size());
+        // Every car starts off towards the middle, armed with a different weapon.
         for (std::size_t i = 0; i < slots.size(); ++i) {
             GameObject& slot = *slots[i];
             const Vec3 ahead = slot.child(0)->position() - slot.position();
             GameObject& car = s.instantiate(carTemplate(static_cast<int>(i % kCarCount)),
                                             slot.position(), lookRotation({ahead.x, 0, ahead.z}));
-            if (GameObject* gun = car.findChild(kWeaponSlots[i % kWeaponCount].name))
-                gun->setActive(true);
+            car.findChild(kWeaponSlots[i % kWeaponCount].name)->setActive(true);
+            car.addComponent<AICarController>().setChasePoint(middle);
+            car.getComponent<CarController>()->startEngine();
         }
-        camera(v.camera, v.lookAt);
-        step(90);
+        step(100); // they set off
+        camera(v.camera, v.lookAt, 58);
+        step(2);
         shoot(std::string("arena-") + name + ".png");
     }
 }

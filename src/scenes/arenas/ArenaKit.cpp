@@ -6,6 +6,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace wa {
 
 ArenaKit::ArenaKit(Scene& scene, const std::string& group)
@@ -32,6 +35,12 @@ GameObject& ArenaKit::collider(const char* tag, const Vec3& center, const Vec3& 
     box.size = size;
     box.isTrigger = layer == Layers::kTriggers;
     return o;
+}
+
+GameObject& ArenaKit::obstacle(const char* tag, const Vec3& base, const Vec2& footprint,
+                               float height, float yaw) {
+    const float h = height > kKerbHeight ? std::max(height, kBumpHeight) : height;
+    return collider(tag, base + Vec3(0, h * 0.5f, 0), {footprint.x, h, footprint.y}, yaw);
 }
 
 void ArenaKit::box(int look, const char* tag, const Vec3& center, const Vec3& size,
@@ -72,11 +81,29 @@ void ArenaKit::meshCollider(const char* tag, const Mesh& part, const Mat4& at, i
 }
 
 void ArenaKit::hullCollider(const char* tag, const Mesh& part, const Mat4& at) {
-    GameObject& o = scene_.createObject(std::string(tag) + " " + std::to_string(++colliders_), group_);
+    GameObject& o =
+        scene_.createObject(std::string(tag) + " " + std::to_string(++colliders_), group_);
     o.setTag(tag);
     auto& hull = o.addComponent<MeshCollider>();
     hull.convex = true;
-    for (const MeshVertex& v : part.vertices()) hull.vertices.push_back(Vec3(at * Vec4(v.position, 1)));
+    for (const MeshVertex& v : part.vertices())
+        hull.vertices.push_back(Vec3(at * Vec4(v.position, 1)));
+}
+
+void ArenaKit::uprightCollider(const char* tag, const Mesh& part, const Mat4& at, float height) {
+    GameObject& o =
+        scene_.createObject(std::string(tag) + " " + std::to_string(++colliders_), group_);
+    o.setTag(tag);
+    auto& hull = o.addComponent<MeshCollider>();
+    hull.convex = true;
+    float low = std::numeric_limits<float>::max();
+    for (const MeshVertex& v : part.vertices())
+        low = std::min(low, Vec3(at * Vec4(v.position, 1)).y);
+    for (const MeshVertex& v : part.vertices()) {
+        const Vec3 p(at * Vec4(v.position, 1));
+        hull.vertices.push_back({p.x, low, p.z});
+        hull.vertices.push_back({p.x, low + height, p.z});
+    }
 }
 
 void ArenaKit::finish() {

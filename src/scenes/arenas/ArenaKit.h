@@ -22,6 +22,12 @@ inline constexpr const char* kStone = "stone";
 inline constexpr const char* kMetal = "metall";
 } // namespace SurfaceTag
 
+// Solids standing on the ground are either low enough to drive over (kerbs) or at least
+// this tall: a ray-cast wheel climbs anything below its mounting point and leaves the car
+// hanging on its belly, so a lower obstacle gets a collider raised to this height.
+inline constexpr float kBumpHeight = 1.7f; // metres
+inline constexpr float kKerbHeight = 0.3f; // metres: lower than this, cars drive over it
+
 struct LookDef {
     Surface texture = Surface::Count; // Count: untextured
     float textureScale = 0.25f;       // texture repeats per metre
@@ -50,6 +56,10 @@ public:
     // An invisible solid box (or a trigger, when `layer` is the triggers layer).
     GameObject& collider(const char* tag, const Vec3& center, const Vec3& size, float yaw = 0,
                          int layer = Layers::kDefault);
+    // The solid of something `height` tall standing on the ground point `base` (the middle
+    // of its footprint): raised to kBumpHeight unless it is a kerb.
+    GameObject& obstacle(const char* tag, const Vec3& base, const Vec2& footprint, float height,
+                         float yaw = 0);
     // A drawn box that is solid.
     void box(int look, const char* tag, const Vec3& center, const Vec3& size, const Vec4& color,
              float yaw = 0);
@@ -63,8 +73,11 @@ public:
     void meshCollider(const char* tag, const Mesh& part, const Mat4& at,
                       int layer = Layers::kDefault);
 
-    // A solid around the convex hull of the part's points (rocks, lumps).
+    // A solid around the convex hull of the part's points (tanks, lumps).
     void hullCollider(const char* tag, const Mesh& part, const Mat4& at);
+    // A solid with upright sides round the part's footprint, `height` tall from its lowest
+    // point: a car bumps into it instead of riding up its curve and hanging there (rocks).
+    void uprightCollider(const char* tag, const Mesh& part, const Mat4& at, float height);
 
     // Creates the merged renderers. Call once, at the end of the step.
     void finish();

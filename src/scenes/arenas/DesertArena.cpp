@@ -19,9 +19,9 @@ namespace wa {
 
 namespace {
 
-constexpr int kSamples = 101;    // per side of the heightfield
-constexpr float kCell = 2.f;     // metres between samples
-constexpr float kEdge = 82;      // the playable square's half size: beyond, the dune crests
+constexpr int kSamples = 101; // per side of the heightfield
+constexpr float kCell = 2.f;  // metres between samples
+constexpr float kEdge = 82;   // the playable square's half size: beyond, the dune crests
 constexpr Vec4 kSandstone = rgb(200, 160, 110);
 
 float smooth(float a, float b, float x) {
@@ -44,7 +44,9 @@ float groundHeight(float x, float z) {
     return h;
 }
 
-Vec3 ground(float x, float z) { return {x, groundHeight(x, z), z}; }
+Vec3 ground(float x, float z) {
+    return {x, groundHeight(x, z), z};
+}
 
 void sand(Scene& s) {
     applyLook(s, {.skyTop = {0.22f, 0.46f, 0.82f},
@@ -61,8 +63,10 @@ void sand(Scene& s) {
                   .shadowStrength = 0.7f,
                   .sunDisc = true});
     ArenaKit k(s, "Dunes");
-    const int dunes = k.look("Sand", {.texture = Surface::SandRipples, .textureScale = 0.12f,
-                                      .specular = 0.08f, .shininess = 8});
+    const int dunes = k.look("Sand", {.texture = Surface::SandRipples,
+                                      .textureScale = 0.12f,
+                                      .specular = 0.08f,
+                                      .shininess = 8});
     Heightfield field;
     field.columns = field.rows = kSamples;
     field.cellSize = kCell;
@@ -124,8 +128,8 @@ void fortWall(ArenaKit& k, int look, const Vec3& a, const Vec3& b, float height,
 
 void fort(Scene& s) {
     ArenaKit k(s, "Fort");
-    const int stone = k.look("Fort Stone", {.texture = Surface::Grain, .textureScale = 0.5f,
-                                            .specular = 0.1f});
+    const int stone =
+        k.look("Fort Stone", {.texture = Surface::Grain, .textureScale = 0.5f, .specular = 0.1f});
     const Vec3 c(0, 0, 40);
     const float hx = 16, hz = 12, h = 5;
     const Vec3 corners[4] = {c + Vec3(-hx, 0, -hz), c + Vec3(hx, 0, -hz), c + Vec3(hx, 0, hz),
@@ -145,7 +149,11 @@ void fort(Scene& s) {
     // A well in the courtyard and a stair-ramp up to the north wall.
     k.draw(stone, makeCylinder(1.6f, 1.1f, 12, kSandstone), pose(c + Vec3(4, 0.55f, 3)));
     k.draw(stone, makeCylinder(1.2f, 1.12f, 12, rgb(40, 30, 20)), pose(c + Vec3(4, 0.56f, 3)));
-    k.collider(SurfaceTag::kStone, c + Vec3(4, 0.55f, 3), {3, 1.1f, 3});
+    for (float sx : {-1.2f, 1.2f}) // the winch frame
+        k.draw(stone, makeBox({0.18f, 2.6f, 0.18f}, rgb(110, 80, 50)),
+               pose(c + Vec3(4 + sx, 1.3f, 3)));
+    k.draw(stone, makeBox({2.8f, 0.16f, 0.16f}, rgb(110, 80, 50)), pose(c + Vec3(4, 2.55f, 3)));
+    k.obstacle(SurfaceTag::kStone, c + Vec3(4, 0, 3), {3, 3}, 1.1f);
     k.ramp(stone, SurfaceTag::kStone, c + Vec3(-8, 1.2f, 7.5f), {5, 2.4f, 6}, kSandstone, 0);
     k.finish();
 }
@@ -155,7 +163,7 @@ void boulder(ArenaKit& k, int look, const Vec3& at, float radius, std::uint32_t 
     const Mesh rock = makeRock(radius, seed, rgb(150, 112, 84));
     const Mat4 m = pose(at + Vec3(0, -radius * 0.15f, 0), {0, yaw, 0});
     k.draw(look, rock, m);
-    k.hullCollider(SurfaceTag::kStone, rock, m);
+    k.uprightCollider(SurfaceTag::kStone, rock, m, std::max(3.f, radius * 2));
 }
 
 void cactus(ArenaKit& k, int look, const Vec3& at, float height) {
@@ -164,7 +172,8 @@ void cactus(ArenaKit& k, int look, const Vec3& at, float height) {
     k.draw(look, makeSphere(0.32f, 8, green), pose(at + Vec3(0, height, 0)));
     for (float sx : {-1.f, 1.f}) {
         const float y = height * (sx > 0 ? 0.45f : 0.6f);
-        k.draw(look, makeCylinder(0.2f, 0.8f, 8, green), pose(at + Vec3(sx * 0.55f, y, 0), {0, 0, 90}));
+        k.draw(look, makeCylinder(0.2f, 0.8f, 8, green),
+               pose(at + Vec3(sx * 0.55f, y, 0), {0, 0, 90}));
         k.draw(look, makeCylinder(0.2f, 1.1f, 8, green), pose(at + Vec3(sx * 0.9f, y + 0.55f, 0)));
         k.draw(look, makeSphere(0.2f, 6, green), pose(at + Vec3(sx * 0.9f, y + 1.1f, 0)));
     }
@@ -173,46 +182,49 @@ void cactus(ArenaKit& k, int look, const Vec3& at, float height) {
 
 void rocks(Scene& s) {
     ArenaKit k(s, "Rocks");
-    const int rock = k.look("Rock", {.texture = Surface::Grain, .textureScale = 0.4f,
-                                     .specular = 0.12f});
+    const int rock =
+        k.look("Rock", {.texture = Surface::Grain, .textureScale = 0.4f, .specular = 0.12f});
     const int plants = k.look("Cacti", {.specular = 0.2f});
-    const int rust = k.look("Wreck", {.texture = Surface::Grain, .textureScale = 1,
-                                      .specular = 0.3f});
+    const int rust =
+        k.look("Wreck", {.texture = Surface::Grain, .textureScale = 1, .specular = 0.3f});
 
-    // Boulder fields between the slots: cover to break the bots' line of fire.
+    // Boulder heaps between the slots: cover to break the bots' line of fire. The rocks of a
+    // heap overlap, leaving no gap a car could wedge itself into.
     struct Field {
         float x, z;
         int count;
     };
-    const Field fields[] = {{-42, 12, 5}, {44, 24, 4}, {18, -44, 5}, {-22, -50, 3}, {52, -38, 3},
-                            {-56, -20, 3}};
+    const Field fields[] = {{-42, 12, 5},  {44, 24, 4},  {18, -44, 5},
+                            {-22, -50, 3}, {52, -38, 3}, {-56, -20, 3}};
     std::uint32_t seed = 1;
     for (const Field& f : fields)
         for (int i = 0; i < f.count; ++i) {
             const float a = static_cast<float>(i) * 2.4f + f.x * 0.1f;
-            const float x = f.x + std::cos(a) * (2.f + static_cast<float>(i)),
-                        z = f.z + std::sin(a) * (2.f + static_cast<float>(i));
-            boulder(k, rock, ground(x, z), 1.2f + 0.5f * static_cast<float>((i * 7) % 4), seed++,
-                    a * 50);
+            const float radius = 1.6f + 0.45f * static_cast<float>((i * 7) % 4);
+            const float out = i == 0 ? 0.f : 1.1f + 0.35f * static_cast<float>(i);
+            const float x = f.x + std::cos(a) * out, z = f.z + std::sin(a) * out;
+            boulder(k, rock, ground(x, z), radius, seed++, a * 50);
         }
     // The arch: two stacks of rock and a slab across, high enough for any car.
     const Vec3 arch = ground(-46, -40);
     for (float sx : {-1.f, 1.f})
         for (int i = 0; i < 3; ++i)
             boulder(k, rock, arch + Vec3(sx * 5.5f, 2.2f * static_cast<float>(i), 0),
-                    2.4f - 0.3f * static_cast<float>(i), 90u + static_cast<std::uint32_t>(i) + (sx > 0 ? 5u : 0u));
+                    2.4f - 0.3f * static_cast<float>(i),
+                    90u + static_cast<std::uint32_t>(i) + (sx > 0 ? 5u : 0u));
     const Mat4 slab = pose(arch + Vec3(0, 7.4f, 0), {0, 0, 4}, {4.6f, 0.9f, 1.6f});
     k.draw(rock, makeRock(1.9f, 77, rgb(146, 108, 80)), slab);
     k.collider(SurfaceTag::kStone, arch + Vec3(0, 7.4f, 0), {13, 2.4f, 4});
     // Flat rocks to jump from.
-    k.ramp(rock, SurfaceTag::kStone, ground(12, -22) + Vec3(0, 0.8f, 0), {6, 1.6f, 6},
+    k.ramp(rock, SurfaceTag::kStone, ground(12, -22) + Vec3(0, 0.85f, 0), {6, 1.7f, 6},
            rgb(160, 120, 88), 200);
-    k.ramp(rock, SurfaceTag::kStone, ground(-20, 30) + Vec3(0, 0.8f, 0), {6, 1.6f, 6},
+    k.ramp(rock, SurfaceTag::kStone, ground(-20, 30) + Vec3(0, 0.85f, 0), {6, 1.7f, 6},
            rgb(160, 120, 88), 110);
 
     const float cacti[][3] = {{-26, 6, 3.5f}, {30, 38, 4.2f}, {58, 4, 3.2f}, {-8, -38, 3.8f},
                               {36, -52, 3.f}, {-60, 40, 4.f}, {6, 62, 3.4f}, {-38, 58, 3.6f}};
-    for (const auto& c : cacti) cactus(k, plants, ground(c[0], c[1]), c[2]);
+    for (const auto& c : cacti)
+        cactus(k, plants, ground(c[0], c[1]), c[2]);
 
     // An old truck, rusted through and half sunk in the sand.
     const Vec3 w = ground(48, 2) + Vec3(0, -0.3f, 0);
@@ -233,9 +245,10 @@ void rocks(Scene& s) {
 void slots(Scene& s) {
     ArenaLayout l(s);
     const Vec3 centre(0);
-    const float ring[][2] = {{0, -36}, {26, -26}, {38, 4}, {24, 24}, {-24, 22},
+    const float ring[][2] = {{0, -36},  {26, -26},  {38, 4}, {24, 24},  {-24, 22},
                              {-38, -4}, {-18, -30}, {10, 4}, {-10, -10}};
-    for (const auto& p : ring) l.startSlotFacing(ground(p[0], p[1]), p[0] == 10 ? Vec3(0, 0, -40) : centre);
+    for (const auto& p : ring)
+        l.startSlotFacing(ground(p[0], p[1]), p[0] == 10 ? Vec3(0, 0, -40) : centre);
     l.healthSpot(ground(0, 0));
     l.healthSpot(ground(0, 42));
     l.healthSpot(ground(-30, -26));
@@ -251,6 +264,8 @@ void slots(Scene& s) {
 
 } // namespace
 
-SceneDef desertScene() { return SceneDef{{sand, fort, rocks, slots}}; }
+SceneDef desertScene() {
+    return SceneDef{{sand, fort, rocks, slots}};
+}
 
 } // namespace wa

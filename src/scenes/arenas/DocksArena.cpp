@@ -37,15 +37,16 @@ void quay(Scene& s) {
                   .shadowStrength = 0.62f,
                   .sunDisc = false});
     ArenaKit k(s, "Quay");
-    const int concrete = k.look("Quay Concrete", {.texture = Surface::ConcreteSlabs,
-                                                  .textureScale = 0.125f, .specular = 0.08f});
+    const int concrete =
+        k.look("Quay Concrete",
+               {.texture = Surface::ConcreteSlabs, .textureScale = 0.125f, .specular = 0.08f});
     const int paint = k.look("Quay Paint", {.specular = 0.05f, .castShadows = false});
     const int water = k.look("Water", {.specular = 0.9f, .shininess = 90, .castShadows = false});
     const int metal = k.look("Fence", {.specular = 0.35f});
-    const int sheds = k.look("Sheds", {.texture = Surface::Corrugated, .textureScale = 0.25f,
-                                       .specular = 0.2f});
-    const int planks = k.look("Pier Planks", {.texture = Surface::Grain, .textureScale = 1,
-                                              .specular = 0.1f});
+    const int sheds =
+        k.look("Sheds", {.texture = Surface::Corrugated, .textureScale = 0.25f, .specular = 0.2f});
+    const int planks =
+        k.look("Pier Planks", {.texture = Surface::Grain, .textureScale = 1, .specular = 0.1f});
 
     const float w = kEastX - kWestX, d = kEdgeZ - kSouthZ, cz = (kEdgeZ + kSouthZ) * 0.5f;
     k.draw(concrete, makePlane({w, d}, 12, kConcrete), pose({0, 0, cz}));
@@ -75,11 +76,12 @@ void quay(Scene& s) {
         for (float x = x0; x <= x1; x += 2.5f)
             k.draw(metal, makeBox({0.1f, 2.2f, 0.1f}, fence), pose({x, 1.1f, kEdgeZ - 0.8f}));
         for (float y : {0.3f, 1.2f, 2.1f})
-            k.draw(metal, makeBox({x1 - x0, 0.06f, 0.06f}, fence), pose({(x0 + x1) * 0.5f, y, kEdgeZ - 0.8f}));
+            k.draw(metal, makeBox({x1 - x0, 0.06f, 0.06f}, fence),
+                   pose({(x0 + x1) * 0.5f, y, kEdgeZ - 0.8f}));
         for (float x = x0 + 0.6f; x < x1; x += 0.6f)
             k.draw(metal, makeBox({0.03f, 1.8f, 0.03f}, fence), pose({x, 1.2f, kEdgeZ - 0.8f}));
-        k.collider(SurfaceTag::kMetal, {(x0 + x1) * 0.5f, 1.1f, kEdgeZ - 0.8f}, {x1 - x0, 2.2f, 0.3f}, 0,
-                   Layers::kProjectilesPass);
+        k.collider(SurfaceTag::kMetal, {(x0 + x1) * 0.5f, 1.1f, kEdgeZ - 0.8f},
+                   {x1 - x0, 2.2f, 0.3f}, 0, Layers::kProjectilesPass);
     };
     fenceRun(kWestX, -32);
     fenceRun(-22, 29);
@@ -87,13 +89,15 @@ void quay(Scene& s) {
     k.draw(metal, makeBox({10, 0.06f, 2.2f}, fence), pose({-27, 0.08f, kEdgeZ - 2}, {0, 8, 0}));
     for (float x = kWestX + 6; x < kEastX; x += 12)
         if (x < 30 || x > 46) {
-            k.draw(metal, makeCylinder(0.3f, 0.7f, 10, rgb(30, 30, 32)), pose({x, 0.35f, kEdgeZ - 0.3f}));
-            k.collider(SurfaceTag::kMetal, {x, 0.35f, kEdgeZ - 0.3f}, {0.6f, 0.7f, 0.6f});
+            k.draw(metal, makeCylinder(0.3f, 0.7f, 10, rgb(30, 30, 32)),
+                   pose({x, 0.35f, kEdgeZ - 0.3f}));
+            k.obstacle(SurfaceTag::kMetal, {x, 0, kEdgeZ - 0.3f}, {0.6f, 0.6f}, 0.7f);
         }
 
     // The boundary: a wall on land, sheds behind it.
     for (float sx : {-1.f, 1.f}) {
-        k.box(concrete, SurfaceTag::kStone, {sx * (kEastX + 0.75f), 1.5f, cz}, {1.5f, 3, d}, kConcrete);
+        k.box(concrete, SurfaceTag::kStone, {sx * (kEastX + 0.75f), 1.5f, cz}, {1.5f, 3, d},
+              kConcrete);
         k.collider(SurfaceTag::kStone, {sx * (kEastX + 0.75f), 10, cz}, {1.5f, 20, d});
     }
     k.box(concrete, SurfaceTag::kStone, {0, 1.5f, kSouthZ - 0.75f}, {w + 3, 3, 1.5f}, kConcrete);
@@ -112,25 +116,26 @@ void quay(Scene& s) {
 
 void yard(Scene& s) {
     ArenaKit k(s, "Yard");
-    const int boxes = k.look("Containers", {.texture = Surface::Corrugated, .textureScale = 0.5f,
-                                            .specular = 0.3f, .shininess = 20});
+    const int boxes = k.look(
+        "Containers",
+        {.texture = Surface::Corrugated, .textureScale = 0.5f, .specular = 0.3f, .shininess = 20});
     const int metal = k.look("Yard Metal", {.specular = 0.4f, .shininess = 30});
-    const Vec4 colors[] = {rgb(180, 44, 34), rgb(36, 84, 150), rgb(220, 120, 30), rgb(50, 120, 70),
-                           rgb(150, 150, 150), rgb(120, 40, 90), rgb(200, 170, 40)};
+    const Vec4 colors[] = {rgb(180, 44, 34), rgb(36, 84, 150),   rgb(220, 120, 30),
+                           rgb(50, 120, 70), rgb(150, 150, 150), rgb(120, 40, 90),
+                           rgb(200, 170, 40)};
     struct Stack {
         float x, z;
         int levels;
         bool shortOne;
     };
     const Stack stacks[] = {
-        {-66, -45, 2, false}, {-53, -45, 3, false}, {-40, -45, 1, false},
+        {-66, -45, 2, false},    {-53, -45, 3, false},    {-40, -45, 1, false},
         {-66, -42.4f, 1, false}, {-53, -42.4f, 2, false}, {-40, -42.4f, 2, false},
-        {-66, -24, 3, false}, {-53, -24, 1, false}, {-43, -24, 2, true},
-        {-66, -21.4f, 2, false}, {-53, -21.4f, 1, false},
-        {-60, -6, 1, false}, {-47, -6, 2, false},
-        {-15, -45, 2, false}, {-2, -45, 1, false}, {-15, -42.4f, 1, false},
-        {-15, -24, 3, false}, {-2, -24, 1, false}, {11, -24, 2, false},
-        {5, -6, 1, true}, {-28, 0, 1, true},
+        {-66, -24, 3, false},    {-53, -24, 1, false},    {-43, -24, 2, true},
+        {-66, -21.4f, 2, false}, {-53, -21.4f, 1, false}, {-60, -6, 1, false},
+        {-47, -6, 2, false},     {-15, -45, 2, false},    {-2, -45, 1, false},
+        {-15, -42.4f, 1, false}, {-15, -24, 3, false},    {-2, -24, 1, false},
+        {11, -24, 2, false},     {5, -6, 1, true},        {-28, 0, 1, true},
     };
     int n = 0;
     for (const Stack& st : stacks)
@@ -154,8 +159,10 @@ void yard(Scene& s) {
     const Vec3 c(30, 0, 4);
     for (float sx : {-1.f, 1.f})
         for (float sz : {-1.f, 1.f}) {
-            k.draw(metal, makeBox({0.6f, 9, 0.6f}, kCraneYellow), pose(c + Vec3(sx * 2.2f, 4.5f, sz * 5)));
-            k.draw(metal, makeCylinder(0.6f, 0.5f, 10, rgb(30, 30, 30)), pose(c + Vec3(sx * 2.2f, 0.6f, sz * 5), {0, 0, 90}));
+            k.draw(metal, makeBox({0.6f, 9, 0.6f}, kCraneYellow),
+                   pose(c + Vec3(sx * 2.2f, 4.5f, sz * 5)));
+            k.draw(metal, makeCylinder(0.6f, 0.5f, 10, rgb(30, 30, 30)),
+                   pose(c + Vec3(sx * 2.2f, 0.6f, sz * 5), {0, 0, 90}));
             k.collider(SurfaceTag::kMetal, c + Vec3(sx * 2.2f, 4.5f, sz * 5), {0.8f, 9, 0.8f});
         }
     for (float sx : {-1.f, 1.f})
@@ -166,9 +173,10 @@ void yard(Scene& s) {
     // Pallets and drums along the sheds.
     for (int i = 0; i < 6; ++i) {
         const Vec3 p(24 + 4.f * static_cast<float>(i), 0, -55);
-        k.draw(metal, makeBox({1.2f, 0.9f + 0.3f * static_cast<float>(i % 3), 1.2f}, rgb(150, 120, 80)),
+        k.draw(metal,
+               makeBox({1.2f, 0.9f + 0.3f * static_cast<float>(i % 3), 1.2f}, rgb(150, 120, 80)),
                pose(p + Vec3(0, 0.45f + 0.15f * static_cast<float>(i % 3), 0)));
-        k.collider(SurfaceTag::kMetal, p + Vec3(0, 0.7f, 0), {1.2f, 1.4f, 1.2f});
+        k.obstacle(SurfaceTag::kMetal, p, {1.2f, 1.2f}, 1.4f);
     }
     dumpster(k, metal, {-74, 0, 30}, 90, rgb(40, 90, 140));
     k.finish();
@@ -179,15 +187,18 @@ void crane(ArenaKit& k, int look, int glass, float x) {
     const float inland = 30, sea = 44, h = 26;
     for (float sx : {-1.f, 1.f})
         for (float z : {inland, sea}) {
-            k.draw(look, makeBox({1.4f, h, 1.4f}, kCraneYellow), pose({x + sx * 8, h * 0.5f, z - 0.8f}));
-            k.draw(look, makeBox({2.4f, 1.2f, 3}, rgb(60, 60, 64)), pose({x + sx * 8, 0.6f, z - 0.8f}));
+            k.draw(look, makeBox({1.4f, h, 1.4f}, kCraneYellow),
+                   pose({x + sx * 8, h * 0.5f, z - 0.8f}));
+            k.draw(look, makeBox({2.4f, 1.2f, 3}, rgb(60, 60, 64)),
+                   pose({x + sx * 8, 0.6f, z - 0.8f}));
             k.collider(SurfaceTag::kMetal, {x + sx * 8, h * 0.5f, z - 0.8f}, {1.6f, h, 3});
         }
     for (float z : {inland, sea}) // portal beams
         k.draw(look, makeBox({17.4f, 1.6f, 1.6f}, kCraneYellow), pose({x, h, z - 0.8f}));
     for (float sx : {-1.f, 1.f}) {
         k.draw(look, makeBox({1.4f, 1.4f, 15}, kCraneYellow), pose({x + sx * 8, 12, 36.2f}));
-        k.draw(look, makeBox({1.2f, 1.2f, 16.5f}, kCraneYellow), pose({x + sx * 8, h * 0.55f, 36.2f}, {56, 0, 0}));
+        k.draw(look, makeBox({1.2f, 1.2f, 16.5f}, kCraneYellow),
+               pose({x + sx * 8, h * 0.55f, 36.2f}, {56, 0, 0}));
     }
     // The boom out over the water, the machinery house, the cab and the A-frame.
     k.draw(look, makeBox({4, 2.2f, 80}, red), pose({x, h + 2, 52}));
@@ -208,8 +219,8 @@ void cranes(Scene& s) {
     ArenaKit k(s, "Cranes");
     const int steel = k.look("Crane Steel", {.specular = 0.35f, .shininess = 30});
     const int glass = k.look("Crane Glass", {.specular = 0.9f, .shininess = 90});
-    const int ship = k.look("Ship", {.texture = Surface::Corrugated, .textureScale = 0.5f,
-                                     .specular = 0.25f});
+    const int ship =
+        k.look("Ship", {.texture = Surface::Corrugated, .textureScale = 0.5f, .specular = 0.25f});
     crane(k, steel, glass, -40);
     crane(k, steel, glass, 8);
 
@@ -221,14 +232,15 @@ void cranes(Scene& s) {
     k.draw(ship, makeBox({12, 14, 18}, rgb(232, 232, 226)), pose({-78, sy + 15, sz}));
     k.draw(glass, makeBox({12.2f, 1.6f, 18.2f}, rgb(40, 60, 80)), pose({-78, sy + 20, sz}));
     k.draw(ship, makeCylinder(1.6f, 6, 10, rgb(200, 120, 30)), pose({-78, sy + 25, sz}));
-    const Vec4 colors[] = {rgb(180, 44, 34), rgb(36, 84, 150), rgb(220, 120, 30), rgb(50, 120, 70),
-                           rgb(150, 150, 150), rgb(230, 230, 225)};
+    const Vec4 colors[] = {rgb(180, 44, 34), rgb(36, 84, 150),   rgb(220, 120, 30),
+                           rgb(50, 120, 70), rgb(150, 150, 150), rgb(230, 230, 225)};
     for (int i = 0; i < 8; ++i)
         for (int row = 0; row < 7; ++row) {
             const int levels = 1 + (i * 3 + row * 5) % 4;
             for (int lv = 0; lv < levels; ++lv)
                 k.draw(ship, makeBox({12, 2.5f, 2.4f}, colors[(i + row * 2 + lv) % 6]),
-                       pose({-64 + 12.4f * static_cast<float>(i), sy + 9.3f + 2.6f * static_cast<float>(lv),
+                       pose({-64 + 12.4f * static_cast<float>(i),
+                             sy + 9.3f + 2.6f * static_cast<float>(lv),
                              sz - 7.5f + 2.5f * static_cast<float>(row)}));
         }
     k.finish();
@@ -260,6 +272,7 @@ void slots(Scene& s) {
     l.wall({kWestX - 2 - kThick * 0.5f, 15, cz}, {kThick, 40, d});
     l.wall({0, 15, kSouthZ - 2 - kThick * 0.5f}, {w + 4, 40, kThick});
     l.wall({0, kWater - 3, kEdgeZ + 100}, {w + 200, 4, 200});
+    l.wall({0, 15, kEdgeZ + 60}, {w + 200, 40, kThick}); // past the ship, for whatever flies
     l.wall({0, -30, cz}, {w + 200, 20, d + 200});
     // Bots that climb the stacks or the carrier go back.
     l.respawnZone({-53, 9.5f, -43.7f}, {40, 2, 5.5f});
@@ -271,6 +284,8 @@ void slots(Scene& s) {
 
 } // namespace
 
-SceneDef docksScene() { return SceneDef{{quay, yard, cranes, slots}}; }
+SceneDef docksScene() {
+    return SceneDef{{quay, yard, cranes, slots}};
+}
 
 } // namespace wa

@@ -43,7 +43,7 @@ void hall(Scene& s) {
         {.texture = Surface::SteelPlate, .textureScale = 0.5f, .specular = 0.35f, .shininess = 30});
     const int paint = k.look("Floor Paint", {.specular = 0.1f, .castShadows = false});
     const int walls = k.look(
-        "Walls",
+        "Hall Walls",
         {.texture = Surface::Corrugated, .textureScale = 0.25f, .specular = 0.3f, .shininess = 20});
     const int glow = k.look("Windows", {.emission = {0.35f, 0.42f, 0.5f}});
 
@@ -196,11 +196,11 @@ void jet(ArenaKit& k, int look, int glass, const Vec3& at, float yaw) {
     }
     part(makeBox({0.2f, 1.6f, 0.3f}, dark), {0, 0.8f, 6.5f});
     part(makeCylinder(0.4f, 0.3f, 10, kBlack), {0, 0.4f, 6.5f}, {0, 0, 90});
-    // Solids: the fuselage and the wings, high enough to drive under the tips.
+    // Solid down to the floor: a car must never wedge itself under the wings or the belly.
     const Quat r = eulerToQuat({0, yaw, 0});
-    k.collider(SurfaceTag::kMetal, at + r * Vec3(0, 2.4f, 1), {2.5f, 2.6f, 16}, yaw);
-    k.collider(SurfaceTag::kMetal, at + r * Vec3(0, 2.0f, -0.5f), {14, 0.3f, 4.5f}, yaw);
-    k.collider(SurfaceTag::kMetal, at + r * Vec3(0, 0.8f, -1.0f), {5, 1.6f, 0.8f}, yaw);
+    k.collider(SurfaceTag::kMetal, at + r * Vec3(0, 1.85f, 1), {2.6f, 3.7f, 16}, yaw);
+    k.collider(SurfaceTag::kMetal, at + r * Vec3(0, 1.07f, -0.5f), {14, 2.15f, 4.5f}, yaw);
+    k.collider(SurfaceTag::kMetal, at + r * Vec3(0, 1.4f, -5.4f), {6, 2.8f, 2}, yaw);
 }
 
 void drums(ArenaKit& k, int look, const Vec3& at, int count) {
@@ -215,8 +215,8 @@ void drums(ArenaKit& k, int look, const Vec3& at, int count) {
     const int rows = (count + 2) / 3;
     const float w = static_cast<float>(std::min(count, 3)) * 0.95f,
                 d = static_cast<float>(rows) * 0.95f;
-    k.collider(SurfaceTag::kMetal, at + Vec3(w * 0.5f - 0.475f, 0.6f, d * 0.5f - 0.475f),
-               {w, 1.2f, d});
+    k.obstacle(SurfaceTag::kMetal, at + Vec3(w * 0.5f - 0.475f, 0, d * 0.5f - 0.475f), {w, d},
+               1.2f);
 }
 
 void props(Scene& s) {
@@ -241,42 +241,64 @@ void props(Scene& s) {
     crate(k, crates, {-12, 0, 26}, {2.2f, 2, 2.2f}, olive, 20);
     crate(k, crates, {-9.4f, 0, 25.2f}, {2.2f, 2, 2.2f}, grey, -8);
     crate(k, crates, {-10.7f, 2, 25.6f}, {2.2f, 2, 2.2f}, blue, 35);
-    crate(k, crates, {12, 0, -27}, {2.4f, 2.2f, 4}, blue, 90);
-    crate(k, crates, {16, 0, -28}, {2.4f, 2.2f, 2.4f}, orange, 15);
+    crate(k, crates, {30, 0, -37.9f}, {2.4f, 2.2f, 4}, blue, 0);
+    crate(k, crates, {33, 0, -38.6f}, {2.4f, 2.2f, 2.4f}, orange, 0);
     crate(k, crates, {34, 0, -5}, {2.2f, 2, 2.2f}, olive, 40);
     crate(k, crates, {-33, 0, -6}, {2.2f, 2, 2.2f}, orange, -25);
     crate(k, crates, {-32, 0, -2.5f}, {2.2f, 2, 2.2f}, grey, 10);
     crate(k, crates, {50, 0, -34}, {4, 3, 4}, grey);
     crate(k, crates, {44, 0, -35}, {3, 2, 3}, olive, 30);
 
-    // The central steel stage with a ramp up each end, and two kickers for jumps.
+    // The steel stage by the south wall with a ramp up each end (kept out of the middle,
+    // where a car heading straight across would have to find its way round it), and two
+    // kickers for jumps.
+    const Vec3 stage(0, 0, -27);
     const Vec4 plate = rgb(110, 116, 122);
-    k.draw(ramps, makeBox({12, 1.5f, 8}, plate), pose({0, 0.75f, 0}));
-    k.collider(SurfaceTag::kMetal, {0, 0.75f, 0}, {12, 1.5f, 8});
+    k.draw(ramps, makeBox({8, 1.7f, 8}, plate), pose(stage + Vec3(0, 0.85f, 0)));
+    k.collider(SurfaceTag::kMetal, stage + Vec3(0, 0.85f, 0), {8, 1.7f, 8});
     for (float sx : {-1.f, 1.f})
         for (float sz : {-1.f, 1.f})
-            k.draw(ramps, makeBox({0.3f, 1.52f, 0.3f}, kHazard),
-                   pose({sx * 5.9f, 0.76f, sz * 3.9f}));
-    k.stripedRamp(ramps, SurfaceTag::kMetal, {0, 0.75f, 7}, {8, 1.5f, 6}, kHazard, kBlack, 8, 180);
-    k.stripedRamp(ramps, SurfaceTag::kMetal, {0, 0.75f, -7}, {8, 1.5f, 6}, kHazard, kBlack, 8, 0);
-    k.stripedRamp(ramps, SurfaceTag::kMetal, {-28, 0.7f, -20}, {5, 1.4f, 5}, kHazard, kBlack, 6,
+            k.draw(ramps, makeBox({0.3f, 1.72f, 0.3f}, kHazard),
+                   pose(stage + Vec3(sx * 3.9f, 0.86f, sz * 3.9f)));
+    k.stripedRamp(ramps, SurfaceTag::kMetal, stage + Vec3(7.5f, 0.85f, 0), {8, 1.7f, 7}, kHazard,
+                  kBlack, 8, -90);
+    k.stripedRamp(ramps, SurfaceTag::kMetal, stage + Vec3(-7.5f, 0.85f, 0), {8, 1.7f, 7}, kHazard,
+                  kBlack, 8, 90);
+    // Rails along the open sides: a car leaves the stage by a ramp, never over an edge
+    // it would hang on.
+    const float slope = glm::degrees(std::atan2(1.7f, 7.f));
+    for (float sz : {-1.f, 1.f}) {
+        const Mesh rail = makeBox({8, 0.9f, 0.25f}, kHazard);
+        const Mat4 top = pose(stage + Vec3(0, 1.7f + 0.45f, sz * 3.9f));
+        k.draw(ramps, rail, top);
+        k.meshCollider(SurfaceTag::kMetal, rail, top);
+        for (float sx : {-1.f, 1.f}) {
+            const Mesh side = makeBox({7.2f, 0.9f, 0.25f}, kHazard);
+            const Mat4 at =
+                pose(stage + Vec3(sx * 7.6f, 0.85f + 0.45f, sz * 3.9f), {0, 0, -sx * slope});
+            k.draw(ramps, side, at);
+            k.meshCollider(SurfaceTag::kMetal, side, at);
+        }
+    }
+    k.stripedRamp(ramps, SurfaceTag::kMetal, {-28, 0.85f, -20}, {5, 1.7f, 6}, kHazard, kBlack, 6,
                   90);
-    k.stripedRamp(ramps, SurfaceTag::kMetal, {30, 0.7f, 12}, {5, 1.4f, 5}, kHazard, kBlack, 6, -90);
+    k.stripedRamp(ramps, SurfaceTag::kMetal, {30, 0.85f, 12}, {5, 1.7f, 6}, kHazard, kBlack, 6,
+                  -90);
 
     jet(k, metal, glass, {-36, 0, 24}, 115);
     drums(k, metal, {25, 0, 33}, 6);
     drums(k, metal, {-50, 0, 8}, 5);
-    drums(k, metal, {4, 0, -36}, 3);
+    drums(k, metal, {-4, 0, 36}, 3);
     // Workbenches and tyre stacks along the walls.
     for (float z : {-20.f, -14.f}) {
         k.draw(metal, makeBox({1.2f, 1, 4}, rgb(70, 90, 120)), pose({53.8f, 0.5f, z}));
         k.draw(metal, makeBox({0.9f, 0.6f, 0.6f}, rgb(200, 40, 30)), pose({53.8f, 1.3f, z + 1}));
-        k.collider(SurfaceTag::kMetal, {53.8f, 0.5f, z}, {1.2f, 1, 4});
+        k.obstacle(SurfaceTag::kMetal, {53.8f, 0, z}, {1.2f, 4}, 1);
     }
     for (int t = 0; t < 4; ++t)
         k.draw(metal, makeCylinder(0.5f, 0.3f, 14, kBlack),
                pose({-20, 0.15f + 0.3f * static_cast<float>(t), -37}));
-    k.collider(SurfaceTag::kMetal, {-20, 0.6f, -37}, {1, 1.2f, 1});
+    k.obstacle(SurfaceTag::kMetal, {-20, 0, -37}, {1, 1}, 1.2f);
     k.finish();
 }
 
@@ -292,11 +314,11 @@ void slots(Scene& s) {
     l.startSlotFacing({44, 0, -22}, centre);
     l.startSlotFacing({-44, 0, 14}, centre);
     l.startSlotFacing({0, 0, 24}, {0, 0, 60});
-    l.healthSpot({0, 1.5f, 0});
+    l.healthSpot({0, 1.7f, -27});
     l.healthSpot({-30, 0, 10});
     l.healthSpot({32, 0, -12});
     l.healthSpot({8, 0, 30});
-    l.healthSpot({-8, 0, -30});
+    l.healthSpot({0, 0, 0});
     l.bounds({kHalfX + 0.5f, kHalfZ + 0.5f}, -5, 40);
     // Bots that end up on the crate stacks or on the jet are sent back to the floor.
     l.respawnZone({-46, 6, -32}, {4, 2, 4});

@@ -40,11 +40,12 @@ void lot(Scene& s) {
                   .shadowStrength = 0.72f,
                   .sunDisc = true});
     ArenaKit k(s, "Lot");
-    const int asphalt = k.look("Asphalt", {.texture = Surface::Asphalt, .textureScale = 0.35f,
-                                           .specular = 0.08f, .shininess = 8});
+    const int asphalt = k.look(
+        "Asphalt",
+        {.texture = Surface::Asphalt, .textureScale = 0.35f, .specular = 0.08f, .shininess = 8});
     const int paint = k.look("Lot Paint", {.specular = 0.05f, .castShadows = false});
-    const int concrete = k.look("Concrete", {.texture = Surface::ConcreteSlabs,
-                                             .textureScale = 0.25f, .specular = 0.1f});
+    const int concrete = k.look(
+        "Concrete", {.texture = Surface::ConcreteSlabs, .textureScale = 0.25f, .specular = 0.1f});
     const int mall = k.look("Mall", {.specular = 0.3f, .shininess = 40});
     const int glow = k.look("Mall Signs", {.emission = {0.9f, 0.35f, 0.1f}});
 
@@ -60,8 +61,10 @@ void lot(Scene& s) {
     for (float laneZ : {-27.f, -1.f, 25.f})
         for (float x = -60; x <= 0; x += 20) {
             k.draw(paint, makeBox({3, 0.02f, 0.35f}, kLine), pose({x, 0.012f, laneZ}));
-            k.draw(paint, makeBox({1.3f, 0.02f, 0.35f}, kLine), pose({x + 1.4f, 0.012f, laneZ + 0.5f}, {0, -35, 0}));
-            k.draw(paint, makeBox({1.3f, 0.02f, 0.35f}, kLine), pose({x + 1.4f, 0.012f, laneZ - 0.5f}, {0, 35, 0}));
+            k.draw(paint, makeBox({1.3f, 0.02f, 0.35f}, kLine),
+                   pose({x + 1.4f, 0.012f, laneZ + 0.5f}, {0, -35, 0}));
+            k.draw(paint, makeBox({1.3f, 0.02f, 0.35f}, kLine),
+                   pose({x + 1.4f, 0.012f, laneZ - 0.5f}, {0, 35, 0}));
         }
     // Yellow hatched no-parking zone east of the bays.
     for (float z = 20; z <= 52; z += 2.5f)
@@ -69,13 +72,17 @@ void lot(Scene& s) {
 
     // The boundary: a low concrete wall with a fence, and the mall facade to the north.
     for (float sx : {-1.f, 1.f}) {
-        k.draw(concrete, makeBox({1, 1.4f, kHalfZ * 2 + 2}, kConcrete), pose({sx * (kHalfX + 0.5f), 0.7f, 0}));
+        k.draw(concrete, makeBox({1, 1.4f, kHalfZ * 2 + 2}, kConcrete),
+               pose({sx * (kHalfX + 0.5f), 0.7f, 0}));
         k.collider(SurfaceTag::kStone, {sx * (kHalfX + 0.5f), 2.5f, 0}, {1, 5, kHalfZ * 2 + 2});
-        k.draw(concrete, makeBox({kHalfX * 2, 1.4f, 1}, kConcrete), pose({0, 0.7f, sx * (kHalfZ + 0.5f)}));
+        k.draw(concrete, makeBox({kHalfX * 2, 1.4f, 1}, kConcrete),
+               pose({0, 0.7f, sx * (kHalfZ + 0.5f)}));
         k.collider(SurfaceTag::kStone, {0, 2.5f, sx * (kHalfZ + 0.5f)}, {kHalfX * 2, 5, 1});
         for (float t = -kHalfZ; t <= kHalfZ; t += 3)
-            k.draw(mall, makeBox({0.08f, 1.6f, 0.08f}, rgb(60, 64, 70)), pose({sx * (kHalfX + 0.5f), 2.2f, t}));
-        k.draw(mall, makeBox({0.06f, 0.08f, kHalfZ * 2}, rgb(60, 64, 70)), pose({sx * (kHalfX + 0.5f), 2.95f, 0}));
+            k.draw(mall, makeBox({0.08f, 1.6f, 0.08f}, rgb(60, 64, 70)),
+                   pose({sx * (kHalfX + 0.5f), 2.2f, t}));
+        k.draw(mall, makeBox({0.06f, 0.08f, kHalfZ * 2}, rgb(60, 64, 70)),
+               pose({sx * (kHalfX + 0.5f), 2.95f, 0}));
     }
     const float mallZ = kHalfZ + 22;
     k.draw(mall, makeBox({170, 16, 30}, rgb(196, 188, 174)), pose({0, 8, mallZ}));
@@ -91,15 +98,17 @@ void lot(Scene& s) {
 
 void deck(Scene& s) {
     ArenaKit k(s, "Deck");
-    const int concrete = k.look("Deck Concrete", {.texture = Surface::ConcreteSlabs,
-                                                  .textureScale = 0.2f, .specular = 0.1f});
+    const int concrete =
+        k.look("Deck Concrete",
+               {.texture = Surface::ConcreteSlabs, .textureScale = 0.2f, .specular = 0.1f});
     const int paint = k.look("Deck Paint", {.specular = 0.05f, .castShadows = false});
     const Vec4 deckColor = rgb(150, 150, 146);
 
     // Pillars with hazard feet.
     for (float x = 24; x <= 68; x += 8.8f)
         for (float z = -51; z <= -19; z += 8) {
-            k.draw(concrete, makeBox({0.9f, kDeckTop, 0.9f}, kConcrete), pose({x, kDeckTop * 0.5f, z}));
+            k.draw(concrete, makeBox({0.9f, kDeckTop, 0.9f}, kConcrete),
+                   pose({x, kDeckTop * 0.5f, z}));
             for (int b = 0; b < 3; ++b)
                 k.draw(paint, makeBox({0.94f, 0.25f, 0.94f}, b % 2 ? rgb(26, 26, 26) : kYellow),
                        pose({x, 0.125f + 0.25f * static_cast<float>(b), z}));
@@ -109,12 +118,22 @@ void deck(Scene& s) {
     k.box(concrete, SurfaceTag::kStone, {45, kDeckTop - 0.3f, -35}, {50, 0.6f, 40}, deckColor);
     k.box(concrete, SurfaceTag::kStone, {65, kDeckTop - 0.3f, -12}, {10, 0.6f, 6}, deckColor);
     // The ramp: 35 m rising east to the landing.
-    k.ramp(concrete, SurfaceTag::kStone, {42.5f, kDeckTop * 0.5f, -12}, {6, kDeckTop, 35}, deckColor, 90);
+    k.ramp(concrete, SurfaceTag::kStone, {42.5f, kDeckTop * 0.5f, -12}, {6, kDeckTop, 35},
+           deckColor, 90);
     for (float x = 27; x <= 57; x += 5)
         k.draw(paint, makeBox({0.3f, 0.02f, 5.5f}, kYellow),
-               pose({x, kDeckTop * (x - 25) / 35 + 0.03f, -12}, {0, 0, glm::degrees(std::atan2(kDeckTop, 35.f))}));
-    // Parapets round the roof, open where the landing joins it.
-    const auto parapet = [&](const Vec3& c, const Vec3& size) { k.box(concrete, SurfaceTag::kStone, c, size, kConcrete); };
+               pose({x, kDeckTop * (x - 25) / 35 + 0.03f, -12},
+                    {0, 0, glm::degrees(std::atan2(kDeckTop, 35.f))}));
+    // Parapets round the roof, open where the landing joins it: a wall with a rail on top,
+    // as tall as kBumpHeight so no wheel climbs it.
+    const auto parapet = [&](const Vec3& c, const Vec3& size) {
+        k.draw(concrete, makeBox({size.x, 1.1f, size.z}, kConcrete),
+               pose({c.x, kDeckTop + 0.55f, c.z}));
+        k.draw(concrete, makeBox({size.x + 0.1f, 0.1f, size.z + 0.1f}, kYellow),
+               pose({c.x, kDeckTop + kBumpHeight - 0.05f, c.z}));
+        k.collider(SurfaceTag::kStone, {c.x, kDeckTop + kBumpHeight * 0.5f, c.z},
+                   {size.x, kBumpHeight, size.z});
+    };
     parapet({45, kDeckTop + 0.5f, -55}, {50, 1, 0.4f});
     parapet({20, kDeckTop + 0.5f, -35}, {0.4f, 1, 40});
     parapet({70, kDeckTop + 0.5f, -32}, {0.4f, 1, 46});
@@ -125,7 +144,8 @@ void deck(Scene& s) {
         const float y = kDeckTop * (x - 25) / 35;
         k.draw(concrete, makeBox({0.1f, 1, 0.1f}, rgb(80, 84, 90)), pose({x, y + 0.5f, -9.2f}));
     }
-    k.collider(SurfaceTag::kMetal, {42.5f, kDeckTop * 0.5f + 0.6f, -9.1f}, {35, kDeckTop + 1.2f, 0.3f});
+    k.collider(SurfaceTag::kMetal, {42.5f, kDeckTop * 0.5f + 0.6f, -9.1f},
+               {35, kDeckTop + 1.2f, 0.3f});
     // Painted bays on the roof.
     for (float x = 24; x <= 66; x += 3)
         k.draw(paint, makeBox({0.14f, 0.02f, 5}, kLine), pose({x, kDeckTop + 0.012f, -52}));
@@ -134,18 +154,20 @@ void deck(Scene& s) {
 
 void props(Scene& s) {
     ArenaKit k(s, "Props");
-    const int concrete = k.look("Barriers", {.texture = Surface::ConcreteSlabs, .textureScale = 0.5f,
-                                             .specular = 0.1f});
+    const int concrete = k.look(
+        "Barriers", {.texture = Surface::ConcreteSlabs, .textureScale = 0.5f, .specular = 0.1f});
     const int green = k.look("Islands", {.specular = 0.08f});
     const int metal = k.look("Street Metal", {.specular = 0.4f, .shininess = 30});
     const int glow = k.look("Lamp Glow", {.emission = {1.2f, 1.05f, 0.7f}, .castShadows = false});
 
-    // Barrier lines splitting the lot into lanes, with gaps to cut through.
-    for (float z : {-27.f, 25.f})
-        for (float x = -66; x <= -6; x += 3.2f)
-            if (static_cast<int>((x + 66) / 3.2f) % 7 < 5)
-                barrier(k, concrete, {x, 0, z + 4.5f}, 90, kConcrete);
-    for (float x = -40; x <= -10; x += 3.2f) barrier(k, concrete, {x, 0, -1 + 5}, 90, rgb(200, 60, 50));
+    // Short runs of barriers between the lanes, with wide gaps to cut through.
+    for (float z : {-22.5f, 29.5f})
+        for (float x0 : {-64.f, -42.f, -20.f})
+            for (int b = 0; b < 3; ++b)
+                barrier(k, concrete, {x0 + 3.2f * static_cast<float>(b), 0, z}, 90, kConcrete);
+    for (float x0 : {-38.f, -16.f})
+        for (int b = 0; b < 3; ++b)
+            barrier(k, concrete, {x0 + 3.2f * static_cast<float>(b), 0, 4}, 90, rgb(200, 60, 50));
 
     // Planted islands with trees and a curb round each.
     const Vec2 islands[] = {{-52, -1}, {-22, -1}, {20, 6}, {-36, 52}, {-60, -53}};
@@ -170,7 +192,8 @@ void props(Scene& s) {
     dumpster(k, metal, {10, 0, -57}, 0, rgb(60, 80, 140));
 
     for (float x = -60; x <= 0; x += 20)
-        for (float z : {-27.f, 25.f}) lampPost(k, metal, glow, {x + 10, 0, z + 4.5f}, 90);
+        for (float z : {-27.f, 25.f})
+            lampPost(k, metal, glow, {x + 10, 0, z + 4.5f}, 90);
     lampPost(k, metal, glow, {12, 0, 0}, 0);
     lampPost(k, metal, glow, {55, 0, 30}, 180);
     // The ticket kiosk at the gate, with its barrier arm up.
@@ -208,6 +231,8 @@ void slots(Scene& s) {
 
 } // namespace
 
-SceneDef parkingScene() { return SceneDef{{lot, deck, props, slots}}; }
+SceneDef parkingScene() {
+    return SceneDef{{lot, deck, props, slots}};
+}
 
 } // namespace wa

@@ -13,21 +13,26 @@ void lampPost(ArenaKit& k, int look, int glow, const Vec3& base, float yaw, floa
     k.draw(look, makeCylinder(0.22f, 0.5f, 8, pole), at * pose({0, 0.25f, 0}));
     k.draw(look, makeCylinder(0.12f, height, 8, pole), at * pose({0, height * 0.5f, 0}));
     k.draw(look, makeBox({0.12f, 0.12f, 1.8f}, pole), at * pose({0, height - 0.1f, 0.85f}));
-    k.draw(look, makeBox({0.45f, 0.2f, 0.8f}, rgb(50, 52, 56)), at * pose({0, height - 0.2f, 1.7f}));
-    k.draw(glow, makeBox({0.36f, 0.05f, 0.66f}, rgb(255, 236, 190)), at * pose({0, height - 0.31f, 1.7f}));
+    k.draw(look, makeBox({0.45f, 0.2f, 0.8f}, rgb(50, 52, 56)),
+           at * pose({0, height - 0.2f, 1.7f}));
+    k.draw(glow, makeBox({0.36f, 0.05f, 0.66f}, rgb(255, 236, 190)),
+           at * pose({0, height - 0.31f, 1.7f}));
     k.collider(SurfaceTag::kMetal, base + Vec3(0, height * 0.5f, 0), {0.4f, height, 0.4f}, yaw);
 }
 
 void tree(ArenaKit& k, int look, const Vec3& base, float size, std::uint32_t seed) {
     const Vec4 bark = rgb(92, 64, 44);
     const Vec4 leaves[3] = {rgb(70, 120, 52), rgb(86, 136, 56), rgb(58, 104, 48)};
-    k.draw(look, makeCylinder(0.25f * size, 2.6f * size, 7, bark), pose(base + Vec3(0, 1.3f * size, 0)));
+    k.draw(look, makeCylinder(0.25f * size, 2.6f * size, 7, bark),
+           pose(base + Vec3(0, 1.3f * size, 0)));
     for (int i = 0; i < 3; ++i) {
         const float a = static_cast<float>(seed * 3 + static_cast<std::uint32_t>(i)) * 2.1f;
         const Vec3 off(std::cos(a) * 0.7f * size, (3.4f + 0.9f * static_cast<float>(i)) * size,
                        std::sin(a) * 0.7f * size);
-        k.draw(look, makeRock((1.9f - 0.35f * static_cast<float>(i)) * size, seed * 11u + static_cast<std::uint32_t>(i),
-                              leaves[(seed + static_cast<std::uint32_t>(i)) % 3]),
+        k.draw(look,
+               makeRock((1.9f - 0.35f * static_cast<float>(i)) * size,
+                        seed * 11u + static_cast<std::uint32_t>(i),
+                        leaves[(seed + static_cast<std::uint32_t>(i)) % 3]),
                pose(base + off, Vec3(0), {1, 1.3f, 1}));
     }
     k.collider(SurfaceTag::kStone, base + Vec3(0, 1.5f * size, 0), Vec3(0.6f, 3, 0.6f) * size);
@@ -39,7 +44,7 @@ void barrier(ArenaKit& k, int look, const Vec3& base, float yaw, const Vec4& col
     k.draw(look, makeBox({0.5f, 0.35f, 3}, color), at * pose({0, 0.47f, 0}));
     k.draw(look, makeBox({0.3f, 0.3f, 3}, color), at * pose({0, 0.8f, 0}));
     k.draw(look, makeBox({0.32f, 0.08f, 3.01f}, rgb(230, 180, 20)), at * pose({0, 0.9f, 0}));
-    k.collider(SurfaceTag::kStone, base + Vec3(0, 0.48f, 0), {0.8f, 0.96f, 3}, yaw);
+    k.obstacle(SurfaceTag::kStone, base, {0.8f, 3}, 0.96f, yaw);
 }
 
 void wreck(ArenaKit& k, int look, const Vec3& base, float yaw, const Vec4& color, bool flipped) {
@@ -53,11 +58,13 @@ void wreck(ArenaKit& k, int look, const Vec3& base, float yaw, const Vec4& color
     if (!flipped)
         for (float sx : {-1.f, 1.f})
             for (float sz : {1.35f, -1.35f})
-                k.draw(look, makeCylinder(0.32f, 0.22f, 8, soot), at * pose({sx * 0.85f, 0.3f, sz}, {0, 0, 90}));
-    k.collider(SurfaceTag::kMetal, base + Vec3(0, 0.75f, 0), {1.9f, 1.5f, 4.4f}, yaw);
+                k.draw(look, makeCylinder(0.32f, 0.22f, 8, soot),
+                       at * pose({sx * 0.85f, 0.3f, sz}, {0, 0, 90}));
+    k.obstacle(SurfaceTag::kMetal, base, {1.9f, 4.4f}, 1.5f, yaw);
 }
 
-void container(ArenaKit& k, int look, const Vec3& base, float yaw, bool shortOne, const Vec4& color) {
+void container(ArenaKit& k, int look, const Vec3& base, float yaw, bool shortOne,
+               const Vec4& color) {
     const float length = shortOne ? 6.1f : 12.2f, h = 2.6f, w = 2.44f;
     const Mat4 at = pose(base + Vec3(0, h * 0.5f, 0), {0, yaw, 0});
     k.draw(look, makeBox({w, h, length}, color), at);
@@ -67,7 +74,8 @@ void container(ArenaKit& k, int look, const Vec3& base, float yaw, bool shortOne
             k.draw(look, makeBox({0.14f, 0.14f, length + 0.02f}, frame),
                    at * pose({sx * (w * 0.5f - 0.05f), sy * (h * 0.5f - 0.05f), 0}));
     for (float sz : {-1.f, 1.f}) {
-        k.draw(look, makeBox({w + 0.02f, h + 0.02f, 0.12f}, frame), at * pose({0, 0, sz * (length * 0.5f - 0.04f)}));
+        k.draw(look, makeBox({w + 0.02f, h + 0.02f, 0.12f}, frame),
+               at * pose({0, 0, sz * (length * 0.5f - 0.04f)}));
         for (float bx : {-0.5f, -0.15f, 0.15f, 0.5f}) // door bars
             k.draw(look, makeBox({0.05f, h - 0.3f, 0.05f}, rgb(150, 150, 150)),
                    at * pose({bx, 0, sz * (length * 0.5f + 0.04f)}));
@@ -82,8 +90,9 @@ void dumpster(ArenaKit& k, int look, const Vec3& base, float yaw, const Vec4& co
            at * pose({0, 1.35f, -0.05f}, {-8, 0, 0}));
     for (float sx : {-1.f, 1.f})
         for (float sz : {-1.f, 1.f})
-            k.draw(look, makeCylinder(0.08f, 0.1f, 6, rgb(30, 30, 30)), at * pose({sx * 0.75f, 0.05f, sz * 0.4f}, {0, 0, 90}));
-    k.collider(SurfaceTag::kMetal, base + Vec3(0, 0.7f, 0), {1.8f, 1.4f, 1.1f}, yaw);
+            k.draw(look, makeCylinder(0.08f, 0.1f, 6, rgb(30, 30, 30)),
+                   at * pose({sx * 0.75f, 0.05f, sz * 0.4f}, {0, 0, 90}));
+    k.obstacle(SurfaceTag::kMetal, base, {1.8f, 1.1f}, 1.4f, yaw);
 }
 
 } // namespace wa

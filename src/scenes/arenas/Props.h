@@ -17,7 +17,8 @@ void barrier(ArenaKit& k, int look, const Vec3& base, float yaw, const Vec4& col
 // A burnt-out car shell; `flipped` lays it on its roof.
 void wreck(ArenaKit& k, int look, const Vec3& base, float yaw, const Vec4& color, bool flipped);
 // A shipping container 12.2 m (or 6.1 m when short) long, lengthwise along `yaw`.
-void container(ArenaKit& k, int look, const Vec3& base, float yaw, bool shortOne, const Vec4& color);
+void container(ArenaKit& k, int look, const Vec3& base, float yaw, bool shortOne,
+               const Vec4& color);
 // A dumpster, solid.
 void dumpster(ArenaKit& k, int look, const Vec3& base, float yaw, const Vec4& color);
 

@@ -1,6 +1,6 @@
 // SurfaceTextures: the arenas' tiling detail textures (grain, steel plates, concrete
-// slabs, sand ripples, corrugated sheet, asphalt, window facades), drawn by code once per engine and kept
-// for its whole life. Each is light grey around white, so it shades the colour of the
+// slabs, sand ripples, corrugated sheet, asphalt, window facades), drawn by code once per engine
+// and kept for its whole life. Each is light grey around white, so it shades the colour of the
 // surface it multiplies. Without a renderer every texture reads as none.
 #pragma once
 

@@ -147,13 +147,13 @@ CarDef carDefOf(int carIndex) {
     def.suspensionRestLength = d.suspensionRest;
     def.suspensionTravel = d.suspensionTravel;
     def.suspensionStiffness = d.suspensionStiffness;
-    // Wheel centres at rest length sit the spring's static sag above where they rest.
+    // At rest length a wheel hangs the spring's static sag below where it rests.
     const float sag = 9.81f / (4 * d.suspensionStiffness);
     def.wheels.clear();
     for (int w = 0; w < 4; ++w) {
         const bool front = w < 2;
         def.wheels.push_back(
-            {wheelPosition(d, w) + Vec3(0, sag, 0), front, !front || d.allWheelDrive});
+            {wheelPosition(d, w) - Vec3(0, sag, 0), front, !front || d.allWheelDrive});
     }
     def.engineTorque *= scale;
     def.brakeTorque *= scale;
