@@ -17,6 +17,7 @@
 #include "profile/Game.h"
 #include "profile/GarageState.h"
 #include "profile/Prefs.h"
+#include "scenes/DriveMode.h"
 #include "scenes/GameScenes.h"
 #include "scenes/arenas/Arenas.h"
 #include "shell/LoadingScene.h"
@@ -89,6 +90,20 @@ GameRun::GameRun(const Options& options) : options_(options) {
     engine_->addService(std::make_unique<ImmediateGui>(*engine_, &render.canvas()));
 
     registerGameScenes(*engine_);
+    if (!options_.drive.empty()) {
+        if (arenaIdOf(options_.drive) < 0) {
+            fail(2,
+                 "no arena named '" + options_.drive + "' (hangar, Desert, Parking, docks, City)");
+            return;
+        }
+        DriveModeOptions drive;
+        drive.arena = options_.drive;
+        drive.bots = options_.bots;
+        drive.autoplay = options_.autoplay;
+        drive.carIndex = options_.car >= 0 ? options_.car : Prefs::GetIntPrefs(Prefs::currentCar);
+        setUpDriveMode(*engine_, drive);
+        options_.scene = options_.drive;
+    }
     const std::string first = options_.scene.empty() ? kFirstScene : options_.scene;
     if (!engine_->hasScene(first)) {
         fail(2, "no scene named '" + first + "'");

@@ -19,6 +19,9 @@ struct Options {
     double seconds = 0; // 0: run until the player quits
     bool autoplay = false;
     std::string screenshot; // PNG written of the last frame
+    std::string drive;      // --drive ARENA: drive in an arena, no battle
+    int bots = 3;           // bot cars chasing the player in the drive mode
+    int car = -1;           // car index for the drive mode; -1: the garage's car
 };
 
 // Parses argv. Returns the options, or an exit status when the program should stop now
