@@ -104,7 +104,8 @@ TEST_F(GameRunTest, AnArenaIsEnteredThroughTheLoadingScreen) {
     ASSERT_FALSE(run.failed()) << run.error();
     run.frame();
     EXPECT_EQ(run.engine().activeSceneName(), "LoadingScene");
-    for (int i = 0; i < 120 && run.engine().activeSceneName() != "hangar"; ++i) run.frame();
+    for (int i = 0; i < 120 && run.engine().activeSceneName() != "hangar"; ++i)
+        run.frame();
     EXPECT_EQ(run.engine().activeSceneName(), "hangar");
     EXPECT_FLOAT_EQ(run.engine().time().timeScale(), 1.f);
 }
@@ -129,6 +130,16 @@ TEST_F(GameRunTest, CorruptProfileIsMovedAsideAndAFreshOneStarts) {
     for (auto& e : fs::directory_iterator(dir))
         movedAside += e.path().filename().string().find("profile.db.corrupt-") == 0;
     EXPECT_EQ(movedAside, 1);
+}
+
+TEST_F(GameRunTest, DriveModeRunsAnArenaWithBotsAndRefusesUnknownArenas) {
+    Options o = headless(5);
+    o.drive = "docks";
+    o.bots = 2;
+    o.autoplay = true;
+    EXPECT_EQ(play(o), "docks");
+    o.drive = "Moon";
+    EXPECT_EQ(GameRun(o).failed().value_or(0), 2);
 }
 
 TEST_F(GameRunTest, UnknownSceneOrLanguageFailsWithStatusTwo) {
