@@ -81,7 +81,9 @@ TEST_F(ControlsTest, EachPositionSwitchesItsSchemeOnSetsTheFlagsAndIsStored) {
             // The registered joystick is the active scheme's, and only a joystick scheme's.
             Joystick* j = Joystick::Instance.get();
             EXPECT_EQ(j != nullptr, ch.isJoistick);
-            if (j) EXPECT_TRUE(j->gameObject().isChildOf(scheme(c, ch.id)));
+            if (j) {
+                EXPECT_TRUE(j->gameObject().isChildOf(scheme(c, ch.id)));
+            }
         }
 }
 
