@@ -1,0 +1,35 @@
+#include "battle/BattleVehicleRules.h"
+
+#include "battle/CollisionDamage.h"
+#include "battle/Main3D.h"
+#include "battle/OverGame.h"
+#include "platform/core/Engine.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/VehicleSettings.h"
+#include "weapons/CarCharacteristics.h"
+
+namespace wa {
+
+void installBattleVehicleRules(Engine& engine) {
+    VehicleSettings& s = VehicleSettings::of(engine);
+    s.aiMayDrive = [] {
+        const Main3D* m = Main3D::Instance.get();
+        return m && m->canMoveBot && !OverGame::isOverGame;
+    };
+    s.holdStill = [] { return OverGame::isOverGame; };
+    s.placeOnRestart = [](CarController& car) {
+        Main3D* m = Main3D::Instance.get();
+        if (!m) return;
+        if (GameObject* slot = m->randomStartPosition())
+            Main3D::placeOnSlot(car.gameObject(), *slot);
+    };
+    s.onImpact = [](CarController& car, const Collision& c) { CollisionDamage(car, c); };
+    s.onSpark = [](CarController& car, const Vec3&, const Vec3&) {
+        GameObject& o = car.gameObject();
+        auto* loadout = o.getComponent<CarCharacteristics>();
+        if (loadout && loadout->spark)
+            o.scene().instantiate(loadout->spark, o.position(), o.rotation());
+    };
+}
+
+} // namespace wa

@@ -1,0 +1,12 @@
+// The battle's rules inside the vehicle physics: bots drive only while the battle lets them,
+// every car holds still once the match is over, a restarted car goes to a random start slot,
+// collisions cost hit points and throw the car's sparks.
+#pragma once
+
+namespace wa {
+
+class Engine;
+
+void installBattleVehicleRules(Engine& engine);
+
+} // namespace wa

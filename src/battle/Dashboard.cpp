@@ -1,0 +1,30 @@
+#include "battle/Dashboard.h"
+
+#include "battle/Main3D.h"
+#include "platform/core/Scene.h"
+#include "platform/vehicle/CarController.h"
+
+#include <string>
+
+namespace wa {
+
+void Dashboard::awake() {
+    if (!Instance) Instance = Ref<Dashboard>(this);
+    countEnemiesKill = 0;
+    deathPlayerCount = 0;
+    if (GameObject* parent = gameObject().parent()) mainCam2D = parent->ref();
+    if (GameObject* cam = scene().find(cameraRigName + "/Pivot/Camera")) mainCam3D = cam->ref();
+}
+
+void Dashboard::RestartCar() {
+    const Main3D* m = Main3D::Instance.get();
+    GameObject* car = m ? m->playerCar.get() : nullptr;
+    if (auto* controller = car ? car->getComponent<CarController>() : nullptr)
+        controller->RestartCar();
+}
+
+void Dashboard::showKills() {
+    if (Label* l = activekillEnemiesLabel.get()) l->setText(std::to_string(countEnemiesKill));
+}
+
+} // namespace wa

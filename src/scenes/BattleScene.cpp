@@ -1,0 +1,230 @@
+#include "scenes/BattleScene.h"
+
+#include "battle/Dashboard.h"
+#include "battle/FindParent.h"
+#include "battle/Health.h"
+#include "battle/Main3D.h"
+#include "battle/StartPosition.h"
+#include "platform/core/Engine.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshShapes.h"
+#include "platform/render/ParticlePresets.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/vehicle/AICarController.h"
+#include "platform/vehicle/CameraRig.h"
+#include "platform/vehicle/CarController.h"
+#include "profile/Layers.h"
+#include "scenes/UiKit.h"
+#include "scenes/arenas/ArenaLayout.h"
+#include "scenes/cars/CarDesign.h"
+#include "scenes/cars/CarTemplates.h"
+#include "scenes/cars/WeaponModels.h"
+#include "weapons/BigGun.h"
+#include "weapons/CarCharacteristics.h"
+#include "weapons/Firegun.h"
+#include "weapons/Jackhammer.h"
+#include "weapons/Machinegun.h"
+#include "weapons/Mine.h"
+#include "weapons/Minigun.h"
+#include "weapons/RPK.h"
+#include "weapons/Rocket1Gun.h"
+#include "weapons/Saw.h"
+#include "weapons/SelfGuidedWeapon.h"
+
+#include <memory>
+#include <vector>
+
+namespace wa {
+
+namespace {
+
+constexpr const char* kCameraRig = "CameraRig";
+
+// Per-hit damage of each weapon, by shop index (the flamethrower's is its own default).
+constexpr float kDamage[kWeaponCount] = {4, 8, 3, 12, 150, 100, 250, 6, 0, 300};
+
+void addWeaponComponent(GameObject& weapon, int shopIndex) {
+    Gun* gun = nullptr;
+    switch (shopIndex) {
+    case 0:
+        gun = &weapon.addComponent<Minigun>();
+        break;
+    case 1:
+        gun = &weapon.addComponent<BigGun>();
+        break;
+    case 2:
+        gun = &weapon.addComponent<Saw>();
+        break;
+    case 3:
+        gun = &weapon.addComponent<Jackhammer>();
+        break;
+    case 4:
+        gun = &weapon.addComponent<Rocket1Gun>();
+        break;
+    case 5:
+        gun = &weapon.addComponent<RPK>();
+        break;
+    case 6:
+        gun = &weapon.addComponent<Mine>();
+        break;
+    case 7:
+        gun = &weapon.addComponent<Machinegun>();
+        break;
+    case 8:
+        gun = &weapon.addComponent<Firegun>();
+        break;
+    default:
+        gun = &weapon.addComponent<SelfGuidedWeapon>();
+        break;
+    }
+    gun->damageBullet = kDamage[shopIndex];
+}
+
+// An effect that plays once and removes itself.
+Template effect(ParticleSettings settings, float lifetime) {
+    return [settings, lifetime](Scene& s) -> GameObject& {
+        GameObject& o = s.createObject("Effect");
+        o.addComponent<ParticleSystem>().settings = settings;
+        s.destroy(o, lifetime);
+        return o;
+    };
+}
+
+Template sparkEffect() {
+    ParticleSettings p = sparksParticles();
+    p.burst = 24;
+    p.duration = 0.1f;
+    return effect(p, 1.5f);
+}
+
+Template explosionEffect() {
+    return effect(explosionParticles(), 3);
+}
+
+Template smokeEffect() {
+    ParticleSettings p = smokeParticles();
+    p.duration = 5;
+    return effect(p, 8);
+}
+
+// The red dot a bot shows on the minimap.
+Template redSphere() {
+    return [](Scene& s) -> GameObject& {
+        static const auto mesh = std::make_shared<const Mesh>(makeSphere(1.6f, 10));
+        static const auto paint = [] {
+            auto m = std::make_shared<Material>();
+            m->color = {0.95f, 0.1f, 0.08f, 1};
+            m->unlit = true;
+            return m;
+        }();
+        GameObject& o = s.createObject("redSphere");
+        o.setLayer(Layers::kMinimap);
+        o.addComponent<MeshRenderer>(mesh, paint).castShadows = false;
+        return o;
+    };
+}
+
+std::shared_ptr<Material> burntMaterial() {
+    static const auto m = [] {
+        auto b = std::make_shared<Material>();
+        b->color = {0.05f, 0.05f, 0.05f, 1};
+        b->specular = 0.05f;
+        b->shininess = 6;
+        return b;
+    }();
+    return m;
+}
+
+// A bot's floating bar: a plain widget whose alpha fades the back and the fill.
+Template botHealthBar() {
+    return [](Scene& s) -> GameObject& {
+        GameObject& bar = s.createObject("HealthBot");
+        bar.setLayer(Layers::kUI);
+        bar.addComponent<Widget>();
+        addSprite(bar, "back", "bar_back", {96, 14}, Vec2(0));
+        Sprite2D& fill =
+            addSprite(bar, "slider", "bar_fill", {92, 10}, Vec2(0), {0.95f, 0.2f, 0.15f, 1});
+        fill.fillDirection = FillDirection::Horizontal;
+        return bar;
+    };
+}
+
+// Kills, the clock and the player's health bar, along the top of the screen.
+void buildHud(GameObject& dash, Dashboard& d) {
+    GameObject& health = dash.scene().createObject("PlayerHealth", &dash);
+    health.setLayer(Layers::kUI);
+    anchor(health, UiAnchor::Side::TopLeft, {190, -40});
+    addSprite(health, "icon", "health", {36, 36}, {-150, 0});
+    addSprite(health, "back", "bar_back", {260, 26}, {10, 0});
+    Sprite2D& fill =
+        addSprite(health, "slider", "bar_fill", {252, 18}, {10, 0}, {0.3f, 0.9f, 0.35f, 1});
+    fill.fillDirection = FillDirection::Horizontal;
+    d.playerHealthSlider = health.ref();
+
+    GameObject& kills = dash.scene().createObject("Kills", &dash);
+    kills.setLayer(Layers::kUI);
+    anchor(kills, UiAnchor::Side::TopRight, {-90, -40});
+    addSprite(kills, "icon", "skull", {38, 38}, {-34, 0});
+    d.activekillEnemiesLabel = Ref<Label>(&addLabel(kills, "count", "0", 34, {22, 0}));
+
+    GameObject& clock = dash.scene().createObject("Clock", &dash);
+    clock.setLayer(Layers::kUI);
+    anchor(clock, UiAnchor::Side::Top, {0, -40});
+    addSprite(clock, "icon", "clock", {34, 34}, {-62, 0});
+    d.activeTimerLabel = Ref<Label>(&addLabel(clock, "time", "00:00", 34, {20, 0}));
+}
+
+} // namespace
+
+Template battleCarTemplate(int carIndex) {
+    return [carIndex](Scene& s) -> GameObject& {
+        GameObject& car = carTemplate(carIndex)(s);
+        car.addComponent<AICarController>().setEnabled(false);
+        auto& loadout = car.addComponent<CarCharacteristics>();
+        for (int w = 0; w < kWeaponCount; ++w)
+            if (GameObject* weapon = car.findChild(kWeaponSlots[w].name)) {
+                addWeaponComponent(*weapon, w);
+                loadout.setWeaponObject(w, weapon);
+            }
+        loadout.spark = sparkEffect();
+        loadout.redSphere = redSphere();
+        auto& health = car.addComponent<Health>();
+        health.sliderHealthTemplate = botHealthBar();
+        health.ExplosionEffect = explosionEffect();
+        health.SmokeEffect = smokeEffect();
+        health.blackMaterial = burntMaterial();
+        if (GameObject* body = car.findChild(CarParts::kBody)) {
+            health.carMesh = Ref<MeshRenderer>(body->getComponent<MeshRenderer>());
+            body->addComponent<FindParent>()._parent = car.ref();
+        }
+        // Built with its engine running, as the loadout's switch-on turns it off again
+        // until the battle manager starts it.
+        if (auto* controller = car.getComponent<CarController>()) controller->startEngine();
+        return car;
+    };
+}
+
+void buildBattleObjects(Scene& scene) {
+    std::vector<GameObject*> slots;
+    scene.findAllWithTag(ArenaNames::kStartPositionTag, slots);
+    for (GameObject* slot : slots)
+        slot->addComponent<StartPosition>();
+
+    GameObject& rig = CameraRig::build(scene, kCameraRig);
+
+    UIRoot& ui = UIRoot::create(scene, "UI Root", Layers::kUI);
+    GameObject* hudCamera = ui.gameObject().findChild("Camera");
+    GameObject& dash = scene.createObject("Dashboard", hudCamera);
+    dash.setLayer(Layers::kUI);
+    Dashboard& d = dash.addComponent<Dashboard>();
+    d.cameraRigName = kCameraRig;
+    buildHud(dash, d);
+
+    GameObject& manager = scene.createObject("Main3D");
+    Main3D& m = manager.addComponent<Main3D>();
+    for (int i = 0; i < kCarCount; ++i)
+        m.cars.push_back(battleCarTemplate(i));
+    m.FollowingCamera = rig.ref();
+}
+
+} // namespace wa

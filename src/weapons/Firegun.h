@@ -1,0 +1,15 @@
+// Firegun: the flamethrower. Its hit damage is the flame's, per physics step of contact.
+#pragma once
+
+#include "weapons/Gun.h"
+
+namespace wa {
+
+class Firegun : public Gun {
+public:
+    float fireDamage = 0.5f; // per physics step a flame touches a car
+
+    float hitDamage() const override { return fireDamage; }
+};
+
+} // namespace wa

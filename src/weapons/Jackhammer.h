@@ -1,0 +1,10 @@
+// Jackhammer: the jackhammer.
+#pragma once
+
+#include "weapons/Gun.h"
+
+namespace wa {
+
+class Jackhammer : public Gun {};
+
+} // namespace wa

@@ -1,0 +1,10 @@
+// Machinegun: the machine gun.
+#pragma once
+
+#include "weapons/Gun.h"
+
+namespace wa {
+
+class Machinegun : public Gun {};
+
+} // namespace wa

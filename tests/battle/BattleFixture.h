@@ -1,0 +1,106 @@
+// BattleFixture: a headless engine bound as the game's engine with the services a battle
+// uses, a fresh profile in a temporary folder, the game's statics reset, and a real arena
+// loaded with the battle's objects.
+#pragma once
+
+#include "battle/BattleStatics.h"
+#include "battle/Dashboard.h"
+#include "battle/Health.h"
+#include "battle/Main3D.h"
+#include "controls/ShotBTN.h"
+#include "localization/LocalizationStatics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/RenderService.h"
+#include "platform/res/Resources.h"
+#include "platform/store/ProfileStore.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UiModule.h"
+#include "platform/vehicle/CarController.h"
+#include "profile/Characteristics.h"
+#include "profile/Game.h"
+#include "profile/GarageState.h"
+#include "profile/Prefs.h"
+#include "scenes/BattleScene.h"
+#include "scenes/arenas/Arenas.h"
+#include "weapons/CarCharacteristics.h"
+
+#include "EngineHarness.h"
+#include "platform/store/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace wa::test {
+
+class BattleFixture : public ::testing::Test {
+protected:
+    BattleFixture() {
+        h.engine.addService(std::make_unique<Resources>(dir.path(), &h.engine.log()));
+        store = &h.engine.addService(std::make_unique<ProfileStore>(h.engine.log()));
+        EXPECT_TRUE(store->open(dir / "profile.db").ok());
+        h.engine.addService(std::make_unique<Physics>());
+        auto& render = h.engine.addService(std::make_unique<RenderService>(h.engine));
+        h.engine.addService(std::make_unique<TweenService>(h.engine));
+        h.engine.addService(std::make_unique<UiModule>(h.engine, &render.canvas()));
+        h.engine.log().setHandler(
+            [this](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        Game::Bind(&h.engine);
+        resetLocalizationStatics();
+        Prefs::ResetRunState();
+        Characteristics::ResetRunState();
+        GarageState::ResetRunState();
+        ShotBTN::resetStatics();
+        resetBattleStatics();
+        Characteristics::InitCharacteristic();
+    }
+    ~BattleFixture() override {
+        resetBattleStatics();
+        ShotBTN::resetStatics();
+        Game::Bind(nullptr);
+    }
+
+    // Loads arena `arenaId` as a battle; the scene is live after this.
+    void loadArena(int arenaId) {
+        Prefs::SetIntPrefs(Prefs::activeLevel, arenaId);
+        SceneDef def = arenaSceneDef(arenaId);
+        def.steps.push_back([](Scene& s) { buildBattleObjects(s); });
+        h.engine.registerScene("battle", def);
+        h.engine.loadScene("battle");
+        h.step();
+    }
+
+    Main3D& main3D() { return *Main3D::Instance.get(); }
+    Dashboard& dashboard() { return *Dashboard::Instance.get(); }
+    GameObject& player() { return *main3D().playerCar.get(); }
+    // The live cars of the track, bots only, in creation order.
+    std::vector<GameObject*> bots() {
+        std::vector<GameObject*> out;
+        for (const ObjectRef& r : main3D().carsOnTrack)
+            if (GameObject* o = r.get(); o && o != &player()) out.push_back(o);
+        return out;
+    }
+    std::vector<GameObject*> slots() {
+        std::vector<GameObject*> out;
+        for (const ObjectRef& r : main3D().startPos)
+            out.push_back(r.get());
+        return out;
+    }
+    static float hp(GameObject& car) { return car.getComponent<CarCharacteristics>()->armor; }
+    static Health& health(GameObject& car) { return *car.getComponent<Health>(); }
+    int count(const std::string& line) const {
+        int n = 0;
+        for (const auto& l : lines)
+            n += l == line;
+        return n;
+    }
+
+    TempDir dir;
+    std::vector<std::string> lines; // outlives the engine, which logs while it closes
+    EngineHarness h;
+    ProfileStore* store = nullptr;
+};
+
+} // namespace wa::test
