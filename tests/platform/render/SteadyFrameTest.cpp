@@ -13,6 +13,9 @@ long gAllocations = 0;
 bool gCounting = false;
 } // namespace
 
+// The replacement pairs malloc with free; the compiler cannot see that new came from malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     if (gCounting) ++gAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -67,13 +67,15 @@ TEST_F(WindowStateTest, DefaultFileFollowsTheStateHome) {
     EXPECT_EQ(WindowState::defaultFile(), "/tmp/state-home/wreck-arena/window.txt");
     ::setenv("XDG_STATE_HOME", "", 1);
     const char* home = std::getenv("HOME");
-    if (home && *home)
+    if (home && *home) {
         EXPECT_EQ(WindowState::defaultFile(),
                   (fs::path(home) / ".local/state/wreck-arena/window.txt").string());
-    if (oldState)
+    }
+    if (oldState) {
         ::setenv("XDG_STATE_HOME", saved.c_str(), 1);
-    else
+    } else {
         ::unsetenv("XDG_STATE_HOME");
+    }
 }
 
 } // namespace
