@@ -3,11 +3,7 @@
 // without one (run under xvfb-run -s "-screen 0 1280x720x24").
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/MeshShapes.h"
 #include "platform/render/RenderService.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/Window.h"
 #include "platform/vehicle/AICarController.h"
 #include "platform/vehicle/CarController.h"
@@ -18,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -120,38 +117,31 @@ TEST_F(Screenshots, EveryArenaWithCarsOnItsSlots) {
         step(100); // they set off
         camera(v.camera, v.lookAt, 58);
         step(2);
-        shoot(std::string("arena-") + name + ".png");
+        std::string file = std::string("arena-") + name + ".png";
+        for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        shoot(file);
     }
 }
 
 TEST_F(Screenshots, TheElevenCarsInALineUp) {
-    engine_->registerScene("lineup", [](Scene& s) {
-        RenderSettings& r = RenderSettings::of(s);
-        r.skyTop = {0.2f, 0.3f, 0.5f};
-        r.skyHorizon = {0.75f, 0.7f, 0.65f};
-        r.fogColor = {0.75f, 0.7f, 0.65f};
-        r.fogDensity = 0.01f;
-        r.ambientIntensity = 0.7f;
-        GameObject& sun = s.createObject("Sun");
-        sun.setEulerAngles({48, 160, 0});
-        sun.addComponent<Light>().intensity = 1.25f;
-        GameObject& floor = s.createObject("Floor");
-        auto m = std::make_shared<Material>();
-        m->specular = 0.3f;
-        floor.addComponent<MeshRenderer>(
-            std::make_shared<const Mesh>(makePlane({120, 120}, 4, {0.42f, 0.42f, 0.44f, 1})), m);
-        for (int i = 0; i < kCarCount; ++i) {
-            const int row = i < 6 ? 0 : 1, col = row == 0 ? i : i - 6;
-            const float x = (row == 0 ? -13.75f : -11.f) + 5.5f * static_cast<float>(col);
-            GameObject& car =
-                s.instantiate(carModelTemplate(i, Layers::kDefault), {x, 0, row == 0 ? 4.f : -5.f},
-                              eulerToQuat({0, 200, 0}));
-            car.findChild(kWeaponSlots[i % kWeaponCount].name)->setActive(true);
-        }
-    });
-    engine_->loadScene("lineup");
+    // Small cars in front, the trucks behind, each turned to show its side and armed.
+    const int front[] = {3, 1, 0, 2, 5}, back[] = {8, 4, 6, 7, 9, 10};
+    registerArenaScenes(*engine_);
+    engine_->loadScene(ArenaScenes::kHangar);
     step(1);
-    camera({-3, 9.5f, -22}, {0, 0.6f, 0}, 45);
+    Scene& s = *engine_->activeScene();
+    const auto place = [&](int car, const Vec3& at, float yaw) {
+        GameObject& c =
+            s.instantiate(carModelTemplate(car, Layers::kDefault), at, eulerToQuat({0, yaw, 0}));
+        c.findChild(kWeaponSlots[car % kWeaponCount].name)->setActive(true);
+    };
+    for (int i = 0; i < 5; ++i)
+        place(front[i], {-11 + 5.5f * static_cast<float>(i), 0, 2},
+              205 - 12.f * static_cast<float>(i));
+    for (int i = 0; i < 6; ++i)
+        place(back[i], {-16 + 6.4f * static_cast<float>(i), 0, 11},
+              210 - 12.f * static_cast<float>(i));
+    camera({0, 4.8f, -10.5f}, {0, 1.2f, 6}, 52);
     step(3);
     shoot("cars.png");
 }

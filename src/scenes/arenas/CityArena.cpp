@@ -250,7 +250,9 @@ void blocks(Scene& s) {
     k.box(metal, SurfaceTag::kStone, gas + Vec3(-8, 1.6f, -9), {8, 3.2f, 5}, rgb(226, 222, 210));
     k.draw(metal, makeBox({6, 1.6f, 0.05f}, rgb(40, 60, 80)), pose(gas + Vec3(-8, 1.6f, -6.48f)));
     k.draw(metal, makeBox({0.3f, 7, 0.3f}, rgb(80, 80, 84)), pose(gas + Vec3(10, 3.5f, -10)));
-    k.draw(glow, makeBox({2.4f, 2.4f, 0.3f}, rgb(255, 200, 60)), pose(gas + Vec3(10, 7.5f, -10)));
+    k.draw(metal, makeBox({2.6f, 2.6f, 0.3f}, rgb(200, 36, 30)), pose(gas + Vec3(10, 7.5f, -10)));
+    k.draw(glow, makeCylinder(0.85f, 0.34f, 16, rgb(255, 196, 40)),
+           pose(gas + Vec3(10, 7.5f, -10), {90, 0, 0}));
     k.collider(SurfaceTag::kMetal, gas + Vec3(10, 3.5f, -10), {0.4f, 7, 0.4f});
 
     // The roundabout with a monument on a plinth.

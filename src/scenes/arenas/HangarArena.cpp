@@ -318,7 +318,7 @@ void slots(Scene& s) {
     l.healthSpot({-30, 0, 10});
     l.healthSpot({32, 0, -12});
     l.healthSpot({8, 0, 30});
-    l.healthSpot({0, 0, 0});
+    l.healthSpot({-16, 0, 12});
     l.bounds({kHalfX + 0.5f, kHalfZ + 0.5f}, -5, 40);
     // Bots that end up on the crate stacks or on the jet are sent back to the floor.
     l.respawnZone({-46, 6, -32}, {4, 2, 4});

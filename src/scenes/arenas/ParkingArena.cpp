@@ -25,6 +25,17 @@ constexpr Vec4 kYellow = rgb(240, 190, 30);
 // The parking deck: x 20..70, z -55..-15, roof at 5 m; the ramp climbs along z -15..-9.
 constexpr float kDeckTop = 5;
 
+// Start slots: ground point and facing (degrees); the props keep clear of them.
+struct Slot {
+    Vec3 at;
+    float yaw;
+};
+constexpr Slot kSlots[] = {
+    {{-60, 0, -33}, 90}, {{-60, 0, 33}, 90},         {{-6, 0, -33}, -90}, {{-6, 0, 32}, -90},
+    {{30, 0, 0}, -90},   {{48, 0, 38}, -121},        {{10, 0, -50}, -22}, {{-36, 0, -52}, 27},
+    {{-40, 0, 8}, 90},   {{64, kDeckTop, -28}, -90},
+};
+
 void lot(Scene& s) {
     applyLook(s, {.skyTop = {0.28f, 0.42f, 0.7f},
                   .skyHorizon = {0.86f, 0.78f, 0.7f},
@@ -33,7 +44,7 @@ void lot(Scene& s) {
                   .ambientGround = {0.4f, 0.36f, 0.32f},
                   .ambientIntensity = 0.62f,
                   .fogColor = {0.82f, 0.76f, 0.7f},
-                  .fogDensity = 0.0055f,
+                  .fogDensity = 0.0038f,
                   .sunColor = {1.f, 0.86f, 0.66f},
                   .sunIntensity = 1.25f,
                   .sunAngles = {34, 130},
@@ -62,9 +73,9 @@ void lot(Scene& s) {
         for (float x = -60; x <= 0; x += 20) {
             k.draw(paint, makeBox({3, 0.02f, 0.35f}, kLine), pose({x, 0.012f, laneZ}));
             k.draw(paint, makeBox({1.3f, 0.02f, 0.35f}, kLine),
-                   pose({x + 1.4f, 0.012f, laneZ + 0.5f}, {0, -35, 0}));
+                   pose({x + 0.97f, 0.012f, laneZ + 0.37f}, {0, 35, 0}));
             k.draw(paint, makeBox({1.3f, 0.02f, 0.35f}, kLine),
-                   pose({x + 1.4f, 0.012f, laneZ - 0.5f}, {0, 35, 0}));
+                   pose({x + 0.97f, 0.012f, laneZ - 0.37f}, {0, -35, 0}));
         }
     // Yellow hatched no-parking zone east of the bays.
     for (float z = 20; z <= 52; z += 2.5f)
@@ -179,6 +190,23 @@ void props(Scene& s) {
         tree(k, green, {p.x - 2.5f, 0.3f, p.y}, 1.f, seed++);
         tree(k, green, {p.x + 2.5f, 0.3f, p.y}, 0.85f, seed++);
     }
+    // Cars parked in about a third of the bays, none next to a start slot or a wreck.
+    const Vec4 paints[] = {rgb(200, 200, 204), rgb(30, 60, 130),  rgb(150, 20, 24),
+                           rgb(40, 40, 44),    rgb(220, 180, 40), rgb(70, 120, 160),
+                           rgb(110, 110, 116)};
+    std::uint32_t pick = 7;
+    for (float rowZ : {-40.f, -14.f, 12.f, 38.f})
+        for (float side : {-1.f, 1.f})
+            for (float x = -64.5f; x <= 6.5f; x += 3.f) {
+                pick = pick * 1103515245u + 12345u;
+                if ((pick >> 16) % 3 != 0) continue;
+                const Vec3 bay(x, 0, rowZ + side * 2.6f);
+                bool clear = glm::distance(bay, Vec3(-57, 0, -40)) > 5;
+                for (const Slot& slot : kSlots)
+                    clear = clear && glm::distance(bay, slot.at) > 8;
+                if (clear)
+                    parkedCar(k, metal, bay, side > 0 ? 0.f : 180.f, paints[(pick >> 20) % 7]);
+            }
     // Burnt-out cars left in the bays and in the lanes.
     wreck(k, metal, {-57, 0, -40}, 4, rgb(40, 90, 170), false);
     wreck(k, metal, {-33, 0, 14}, -8, rgb(200, 40, 30), false);
@@ -206,17 +234,8 @@ void props(Scene& s) {
 
 void slots(Scene& s) {
     ArenaLayout l(s);
-    const Vec3 centre(-10, 0, 0);
-    l.startSlot({-60, 0, -33}, 90);
-    l.startSlot({-60, 0, 33}, 90);
-    l.startSlot({-6, 0, -33}, -90);
-    l.startSlot({-6, 0, 32}, -90);
-    l.startSlotFacing({30, 0, 0}, centre);
-    l.startSlotFacing({48, 0, 38}, centre);
-    l.startSlotFacing({10, 0, -50}, centre);
-    l.startSlotFacing({-36, 0, -52}, centre);
-    l.startSlot({64, kDeckTop, -28}, -90);
-    l.startSlotFacing({-40, 0, 8}, {0, 0, 8});
+    for (const Slot& slot : kSlots)
+        l.startSlot(slot.at, slot.yaw);
     l.healthSpot({-36, 0, -1});
     l.healthSpot({45, kDeckTop, -35});
     l.healthSpot({45, 0, -35});

@@ -63,6 +63,24 @@ void wreck(ArenaKit& k, int look, const Vec3& base, float yaw, const Vec4& color
     k.obstacle(SurfaceTag::kMetal, base, {1.9f, 4.4f}, 1.5f, yaw);
 }
 
+void parkedCar(ArenaKit& k, int look, const Vec3& base, float yaw, const Vec4& color) {
+    const Mat4 at = pose(base, {0, yaw, 0});
+    const Vec4 glass = rgb(40, 56, 70), dark = rgb(28, 28, 30);
+    k.draw(look, makeRoundedBox({1.8f, 0.66f, 4.2f}, 0.12f, 1, color), at * pose({0, 0.66f, 0}));
+    k.draw(look, makeBox({1.6f, 0.48f, 2.0f}, glass), at * pose({0, 1.22f, -0.2f}));
+    k.draw(look, makeBox({1.62f, 0.08f, 1.8f}, color), at * pose({0, 1.49f, -0.25f}));
+    for (float sx : {-1.f, 1.f}) {
+        for (float sz : {1.3f, -1.3f})
+            k.draw(look, makeCylinder(0.33f, 0.24f, 10, dark),
+                   at * pose({sx * 0.8f, 0.33f, sz}, {0, 0, 90}));
+        k.draw(look, makeBox({0.28f, 0.12f, 0.04f}, rgb(250, 240, 200)),
+               at * pose({sx * 0.62f, 0.72f, 2.1f}));
+        k.draw(look, makeBox({0.3f, 0.1f, 0.04f}, rgb(200, 30, 24)),
+               at * pose({sx * 0.62f, 0.76f, -2.1f}));
+    }
+    k.obstacle(SurfaceTag::kMetal, base, {1.85f, 4.25f}, 1.53f, yaw);
+}
+
 void container(ArenaKit& k, int look, const Vec3& base, float yaw, bool shortOne,
                const Vec4& color) {
     const float length = shortOne ? 6.1f : 12.2f, h = 2.6f, w = 2.44f;

@@ -16,6 +16,8 @@ void tree(ArenaKit& k, int look, const Vec3& base, float size, std::uint32_t see
 void barrier(ArenaKit& k, int look, const Vec3& base, float yaw, const Vec4& color);
 // A burnt-out car shell; `flipped` lays it on its roof.
 void wreck(ArenaKit& k, int look, const Vec3& base, float yaw, const Vec4& color, bool flipped);
+// An ordinary parked car, lengthwise along `yaw`.
+void parkedCar(ArenaKit& k, int look, const Vec3& base, float yaw, const Vec4& color);
 // A shipping container 12.2 m (or 6.1 m when short) long, lengthwise along `yaw`.
 void container(ArenaKit& k, int look, const Vec3& base, float yaw, bool shortOne,
                const Vec4& color);

@@ -76,7 +76,7 @@ float shade(Surface kind, int x, int y) {
     case Surface::SandRipples: {
         const float warp = fbm(fx, fy, 53) * 6.2831853f * 2;
         const float ripple = std::sin(fy / kSize * 6.2831853f * 6 + warp);
-        return 0.86f + 0.07f * ripple + 0.07f * fbm(fx * 2, fy * 2, 59);
+        return 0.88f + 0.035f * ripple + 0.07f * fbm(fx * 2, fy * 2, 59);
     }
     case Surface::Corrugated: {
         const float wave = std::sin(fx / kSize * 6.2831853f * 8);
