@@ -16,6 +16,7 @@
 #include "platform/store/ProfileStore.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UiModule.h"
+#include "platform/vehicle/AICarController.h"
 #include "platform/vehicle/CarController.h"
 #include "profile/Characteristics.h"
 #include "profile/Game.h"
