@@ -63,13 +63,14 @@ protected:
         Game::Bind(nullptr);
     }
 
-    // Loads arena `arenaId` as a battle; the scene is live after this.
+    // Loads arena `arenaId` as a battle; its objects have run their first frame after this.
     void loadArena(int arenaId) {
         Prefs::SetIntPrefs(Prefs::activeLevel, arenaId);
         SceneDef def = arenaSceneDef(arenaId);
         def.steps.push_back([](Scene& s) { buildBattleObjects(s); });
         h.engine.registerScene("battle", def);
         h.engine.loadScene("battle");
+        h.step(); // built and switched to at the end of this frame
         h.step();
     }
 
