@@ -10,8 +10,8 @@ class GameObject;
 
 class PressedLook {
 public:
-    float scale = 0.9f;                // share of the normal size while held
-    Vec4 tint{0.72f, 0.72f, 0.72f, 1}; // multiplies the normal colour's RGB while held
+    float scale = 0.88f;               // share of the normal size while held
+    Vec4 tint{0.62f, 0.62f, 0.62f, 1}; // multiplies the normal colour's RGB while held
 
     // Shows `pressed` on `object`; does nothing while the shown state is already right.
     void show(GameObject& object, bool pressed);

@@ -132,6 +132,14 @@ Label& hudLabel(GameObject& parent, std::string name, std::string_view text, Vec
 
 // --- Scheme pieces -------------------------------------------------------------------------
 
+// "The gas works by itself": a gas pedal with a green tick.
+void addAutoGasBadge(GameObject& parent, Vec2 at, float height, int depth) {
+    GameObject& o = node(parent, "AutoGas", at);
+    picture(o, "pedal_gas", {height * kPedalAspect, height}, depth);
+    picture(node(o, "Tick", Vec2(height * 0.35f, -height * 0.3f)), "check", Vec2(height * 0.7f),
+            depth + 1, {0.55f, 1, 0.4f, 1});
+}
+
 // The scheme's own clock and kill count, on plates at the top centre.
 void addSchemeLabels(GameObject& scheme, TypeControls& type) {
     GameObject& clock = pinned(scheme, "Clock", UiAnchor::Side::Top, {-40, -44});
@@ -238,12 +246,13 @@ void addPiece(GameObject& scheme, const Piece& p) {
 
 // --- Chooser miniatures --------------------------------------------------------------------
 
-constexpr float kMiniScale = 0.1f;
-constexpr Vec2 kMiniScreen{128, 72};
+constexpr float kMiniScale = 0.14f;
+constexpr Vec2 kMiniScreen{180, 101}; // a 16:9 screen at kMiniScale
 
 void addMiniature(GameObject& button, const SchemeLayout& layout) {
     GameObject& screen = node(button, "Screen", {0, 4});
     picture(screen, "panel", kMiniScreen + Vec2(8), 2).type = SpriteType::Sliced;
+    picture(node(screen, "Car", {0, 4}), "car", {60, 26}, 3, {1, 1, 1, 0.3f});
     for (int i = 0; i < layout.count; ++i) {
         const Piece& p = layout.pieces[static_cast<std::size_t>(i)];
         const Vec2 at(p.right ? kMiniScreen.x / 2 - p.at.x * kMiniScale
@@ -276,11 +285,8 @@ void addMiniature(GameObject& button, const SchemeLayout& layout) {
             break;
         }
     }
-    if (layout.kind == typeControl::buttonAutogas) { // gas by itself: a ticked gas pedal
-        GameObject& o = node(screen, "AutoGas", {kMiniScreen.x / 2 - 12, kMiniScreen.y / 2 - 15});
-        picture(o, "pedal_gas", {14, 21}, 3);
-        picture(node(o, "Tick", {7, -7}), "check", {16, 16}, 4, {0.5f, 1, 0.4f, 1});
-    }
+    if (layout.kind == typeControl::buttonAutogas)
+        addAutoGasBadge(screen, {kMiniScreen.x / 2 - 16, kMiniScreen.y / 2 - 20}, 26, 3);
 }
 
 } // namespace
@@ -295,6 +301,9 @@ Controls& buildControlsHud(GameObject& hud) {
         addSchemeLabels(scheme, type);
         for (int i = 0; i < layout.count; ++i)
             addPiece(scheme, layout.pieces[static_cast<std::size_t>(i)]);
+        if (layout.kind == typeControl::buttonAutogas)
+            addAutoGasBadge(pinned(scheme, "AutoGasSign", UiAnchor::Side::BottomRight, {-140, 300}),
+                            Vec2(0), 64, 2);
         scheme.setActive(false);
         controls.controlsList.push_back(scheme.ref());
     }
@@ -303,11 +312,14 @@ Controls& buildControlsHud(GameObject& hud) {
 }
 
 void buildSchemeChooser(GameObject& parent, Controls& controls, Vec2 center) {
-    constexpr float kSpacing = 168;
+    constexpr Vec2 kButton{210, 134};
+    constexpr Vec2 kSpacing{232, 152};
+    constexpr int kColumns = 3;
     for (int i = 0; i < kControlSchemeCount; ++i) {
-        const float x = (static_cast<float>(i) - (kControlSchemeCount - 1) / 2.f) * kSpacing;
-        GameObject& b = node(parent, "Scheme" + std::to_string(i), center + Vec2(x, 0));
-        picture(b, "button_blue", {152, 108}, 1).type = SpriteType::Sliced;
+        const Vec2 cell(static_cast<float>(i % kColumns) - (kColumns - 1) / 2.f,
+                        0.5f - static_cast<float>(i / kColumns));
+        GameObject& b = node(parent, "Scheme" + std::to_string(i), center + cell * kSpacing);
+        picture(b, "button_blue", kButton, 1).type = SpriteType::Sliced;
         b.addComponent<UiCollider>();
         b.addComponent<Button>();
         auto& pick = b.addComponent<ControlTypeBTN>();

@@ -20,8 +20,9 @@ inline constexpr int kControlSchemeCount = 6;
 // one on when the battle starts.
 Controls& buildControlsHud(GameObject& hud);
 
-// The six scheme buttons in a row centred on `center` (virtual pixels of `parent`), each
-// showing its layout in miniature, wired to `controls` as its changeBtns.
+// The six scheme buttons in three columns and two rows (about 690 × 290 virtual pixels)
+// centred on `center` (virtual pixels of `parent`), each showing its layout in miniature,
+// wired to `controls` as its changeBtns.
 void buildSchemeChooser(GameObject& parent, Controls& controls, Vec2 center = Vec2(0));
 
 } // namespace wa
