@@ -2,17 +2,17 @@
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 
 #include <cmath>
 
 namespace wa {
 namespace {
 
-// Entry of the segment from + t·(to − from), t in [0, limit), into the box; a segment that
-// starts inside reports nothing, as Bullet's own convex ray test does.
-bool rayBox(const btCollisionObject& o, const btBoxShape& box, const btVector3& from,
-            const btVector3& to, btScalar limit, btScalar& fraction, btVector3& normal) {
-    const btTransform& t = o.getWorldTransform();
+// Entry of the segment from + t·(to − from), t in [0, limit), into the box placed at `t`;
+// a segment that starts inside reports nothing, as Bullet's own convex ray test does.
+bool rayBox(const btTransform& t, const btBoxShape& box, const btVector3& from, const btVector3& to,
+            btScalar limit, btScalar& fraction, btVector3& normal) {
     const btVector3 a = t.invXform(from);
     const btVector3 d = t.getBasis().transpose() * (to - from);
     const btVector3 half = box.getHalfExtentsWithMargin();
@@ -46,6 +46,12 @@ bool rayBox(const btCollisionObject& o, const btBoxShape& box, const btVector3& 
     return true;
 }
 
+bool allBoxes(const btCompoundShape& c) {
+    for (int i = 0; i < c.getNumChildShapes(); ++i)
+        if (c.getChildShape(i)->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    return c.getNumChildShapes() > 0;
+}
+
 struct Ray : btBroadphaseRayCallback {
     btCollisionWorld& world;
     btCollisionWorld::RayResultCallback& result;
@@ -75,18 +81,31 @@ struct Ray : btBroadphaseRayCallback {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!result.needsCollision(o->getBroadphaseHandle())) return true;
         const btCollisionShape* shape = o->getCollisionShape();
-        if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+        const int type = shape->getShapeType();
+        if (type == BOX_SHAPE_PROXYTYPE) {
+            hitBox(*o, o->getWorldTransform(), *static_cast<const btBoxShape*>(shape), nullptr);
+        } else if (type == COMPOUND_SHAPE_PROXYTYPE &&
+                   allBoxes(*static_cast<const btCompoundShape*>(shape))) {
+            // A compound reports which child it hit, as Bullet's own test does.
+            const auto& c = *static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < c.getNumChildShapes(); ++i) {
+                btCollisionWorld::LocalShapeInfo child{-1, i};
+                hitBox(*o, o->getWorldTransform() * c.getChildTransform(i),
+                       *static_cast<const btBoxShape*>(c.getChildShape(i)), &child);
+            }
+        } else {
             btCollisionWorld::rayTestSingle(fromT, toT, o, shape, o->getWorldTransform(), result);
-            return true;
-        }
-        btScalar fraction;
-        btVector3 normal;
-        if (rayBox(*o, *static_cast<const btBoxShape*>(shape), from, to,
-                   result.m_closestHitFraction, fraction, normal)) {
-            btCollisionWorld::LocalRayResult hit(o, nullptr, normal, fraction);
-            result.addSingleResult(hit, true);
         }
         return true;
+    }
+
+    void hitBox(const btCollisionObject& o, const btTransform& at, const btBoxShape& box,
+                btCollisionWorld::LocalShapeInfo* child) {
+        btScalar fraction;
+        btVector3 normal;
+        if (!rayBox(at, box, from, to, result.m_closestHitFraction, fraction, normal)) return;
+        btCollisionWorld::LocalRayResult hit(&o, child, normal, fraction);
+        result.addSingleResult(hit, true);
     }
 };
 

@@ -1,9 +1,10 @@
 // Collider: the shape of an object for the physics world. Provides the shared part of
 // every collider: trigger flag, physics material, joining the nearest Rigidbody up the
 // hierarchy (several colliders on one body form a compound) or standing as static
-// scenery without one. Does not: draw anything, or follow a change of its geometry fields
-// or scale while live until refresh() is called (the material and the object's pose are
-// followed on their own). Depends on: core, Bullet (inside the .cpp files only).
+// scenery without one. The material is read at every contact and scenery follows its
+// object's pose; a change of the geometry fields, the trigger flag, the scale, or of a
+// child collider's place on its body takes effect through refresh().
+// Does not: draw anything. Depends on: core, Bullet (inside the .cpp files only).
 #pragma once
 
 #include "platform/core/Component.h"

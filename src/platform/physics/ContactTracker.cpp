@@ -15,7 +15,14 @@ namespace {
 // Metres: points closer than this count as touching (Bullet also keeps points that are
 // about to touch).
 constexpr float kTouching = 0.01f;
+// Pairs room is made for up front: a battle's first crashes should not allocate.
+constexpr std::size_t kPairsAhead = 512;
 } // namespace
+
+ContactTracker::ContactTracker(PhysicsWorld& world) : world_(world) {
+    current_.reserve(kPairsAhead);
+    previous_.reserve(kPairsAhead);
+}
 
 std::uint64_t ContactTracker::keyOf(const Collider& c) {
     const SlotId s = c.slot();

@@ -25,7 +25,7 @@ class PhysicsWorld;
 
 class ContactTracker {
 public:
-    explicit ContactTracker(PhysicsWorld& world) : world_(world) {}
+    explicit ContactTracker(PhysicsWorld& world);
     void gather(btDispatcher& dispatcher);
     void dispatch();
 

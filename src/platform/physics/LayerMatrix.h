@@ -20,7 +20,6 @@ public:
         set(b, a, !ignored);
     }
     bool collides(int a, int b) const { return (rows_[a & 31] >> (b & 31)) & 1u; }
-    std::uint32_t mask(int layer) const { return rows_[layer & 31]; } // layers it collides with
 
 private:
     void set(int row, int col, bool on) {

@@ -80,6 +80,16 @@ TEST_F(AICarControllerTest, DrivesOnlyWhileTheGameAndTheCarAllowIt) {
     allowed = true;
     seconds(2);
     EXPECT_GT(c.speed(), 10.f);
+    AICarController& ai = *c.gameObject().getComponent<AICarController>();
+    ai.mode = AICarController::Mode::Stop;
+    steps(1);
+    EXPECT_EQ(c.brakeInput, 1.f) << "told to stop, it brakes";
+    ai.mode = AICarController::Mode::Chase;
+    ai.clearChase();
+    steps(1);
+    EXPECT_EQ(c.gasInput, 0.f) << "nothing to chase";
+    ai.setChasePoint({0, 0, 100});
+    steps(1);
     c.canControl = false;
     const float was = c.speed();
     seconds(2);

@@ -204,6 +204,18 @@ TEST_F(CarControllerTest, ExplosionThrowsCloserCarsFaster) {
     EXPECT_GT(cars[0]->body()->velocity().y, 0) << "and upwards";
 }
 
+TEST_F(CarControllerTest, ANewDefAppliedWhileLiveRebuildsTheCar) {
+    CarController& c = car();
+    seconds(2);
+    const float before = c.gameObject().position().y;
+    for (WheelDef& w : c.def.wheels)
+        w.position.y -= 0.2f; // wheels lower under the body
+    c.applyDef();
+    seconds(2);
+    EXPECT_NEAR(c.gameObject().position().y - before, 0.2f, 0.02f) << "rides 20 cm higher";
+    EXPECT_EQ(c.wheelsOnGround(), 4);
+}
+
 TEST_F(CarControllerTest, VisualWheelsFollowTheSuspension) {
     GameObject& root = h.scene().createObject("car");
     CarController& c = setupCar(root);
