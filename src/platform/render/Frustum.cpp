@@ -23,10 +23,4 @@ bool Frustum::intersects(const Bounds& box) const {
     return true;
 }
 
-bool Frustum::contains(const Vec3& point) const {
-    for (const auto& p : planes_)
-        if (glm::dot(Vec3(p), point) + p.w < 0) return false;
-    return true;
-}
-
 } // namespace wa

@@ -15,7 +15,6 @@ public:
 
     // Conservative: true for every box that reaches inside, and for a few near corners.
     bool intersects(const Bounds& box) const;
-    bool contains(const Vec3& point) const;
 
 private:
     std::array<Vec4, 6> planes_{}; // xyz normal pointing inside, w offset

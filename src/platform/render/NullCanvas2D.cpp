@@ -13,7 +13,6 @@ void NullCanvas2D::updateTexture(TextureId, int, int, int, int, const std::uint8
 void NullCanvas2D::draw(TextureId, const Vertex2D*, std::size_t count) {
     if (count < 3) return;
     ++drawCalls_;
-    vertices_ += count - count % 3;
 }
 
 void NullCanvas2D::setClip(int, int, int, int) {}

@@ -21,8 +21,6 @@ public:
     // Width and height of a texture; 0×0 for an unknown one.
     int textureWidth(TextureId t) const;
     int textureHeight(TextureId t) const;
-    std::size_t textureCount() const { return sizes_.size(); }
-    std::size_t verticesThisFrame() const { return vertices_; }
 
 private:
     struct Size {
@@ -30,7 +28,7 @@ private:
     };
     const Size* find(TextureId t) const;
     std::vector<Size> sizes_;
-    std::size_t drawCalls_ = 0, vertices_ = 0;
+    std::size_t drawCalls_ = 0;
 };
 
 } // namespace wa
