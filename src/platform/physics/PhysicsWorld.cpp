@@ -150,6 +150,7 @@ bool PhysicsWorld::pairAllowed(const btCollisionObject& a, const btCollisionObje
     if (ba == bb) return false; // scenery with scenery, or a body with its own triggers
     const Collider* ca = taggedCollider(a);
     const Collider* cb = taggedCollider(b);
+    if ((!ca && !ba) || (!cb && !bb)) return false; // not one of ours (a query probe)
     const int la = ca ? ca->layer_ : ba->layer_;
     const int lb = cb ? cb->layer_ : bb->layer_;
     if (!layers_.collides(la, lb)) return false;

@@ -40,6 +40,7 @@ std::optional<Vec3> AICarController::destination() const {
 }
 
 void AICarController::onEnable() {
+    settings_ = &VehicleSettings::of(engine());
     if (auto* car = gameObject().getComponent<CarController>()) {
         car->isAI = true;
         car->ai_ = Ref<AICarController>(this);
@@ -117,7 +118,7 @@ void AICarController::trackProgress(CarController& car, bool wantsToMove, float 
 
 void AICarController::drive(CarController& car) {
     const float dt = Time::kFixedDelta;
-    const VehicleSettings& s = VehicleSettings::of(engine());
+    const VehicleSettings& s = *settings_;
     const std::optional<Vec3> goal = destination();
     if (!car.canControl || (s.aiMayDrive && !s.aiMayDrive()) || mode == Mode::Stop || !goal) {
         car.gasInput = car.steerInput = car.handbrakeInput = 0;

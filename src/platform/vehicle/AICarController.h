@@ -18,6 +18,7 @@
 namespace wa {
 
 class CarController;
+class VehicleSettings;
 
 class AICarController : public Component {
 public:
@@ -58,6 +59,7 @@ private:
     float steerFor(const Feelers& f, float toGoal, float dt);
     void trackProgress(CarController& car, bool wantsToMove, float dt);
 
+    const VehicleSettings* settings_ = nullptr;
     ObjectRef target_;
     std::optional<Vec3> point_;
     Vec3 progressAt_{0};
