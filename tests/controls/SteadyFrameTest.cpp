@@ -1,0 +1,95 @@
+// A steady battle frame allocates nothing in the controls: a thumb circling on the
+// joystick and another holding the fire button, or keys on the pedals, once set up, cost
+// no heap allocation in the dispatcher, the joystick, the fire button or the pedals.
+#include "EngineHarness.h"
+
+#include "controls/Controls.h"
+#include "controls/ShotBTN.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UiModule.h"
+#include "profile/Layers.h"
+#include "scenes/hud/ControlsHud.h"
+
+#include "ControlsFixture.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+// Counting replacements; GCC cannot see that these pair malloc with free.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace wa::test {
+namespace {
+
+// Moves finger 0 round a circle every frame, after Input cleared the frame.
+struct CirclingThumb : EngineModule {
+    Input& input;
+    Vec2 centre;
+    int frame = 0;
+    CirclingThumb(Input& in, Vec2 c) : input(in), centre(c) {}
+    void beginFrame() override {
+        const float a = 0.1f * static_cast<float>(++frame);
+        input.touchMove(0, centre + Vec2(std::cos(a), std::sin(a)) * 120.f);
+    }
+};
+
+TEST(ControlsSteadyFrame, HeldControlsAllocateNothing) {
+    resetControlsStatics();
+    {
+        EngineHarness h;
+        Input& input = h.engine.addService(std::make_unique<Input>());
+        CirclingThumb& thumb =
+            h.engine.addService(std::make_unique<CirclingThumb>(input, Vec2(1000, 250)));
+        h.engine.addService(std::make_unique<UiModule>(h.engine)); // lays out, draws nothing
+        UIRoot& root = UIRoot::create(h.scene(), "UI Root", Layers::kUI);
+        Controls& controls = buildControlsHud(root.gameObject());
+        int shots = 0;
+        ShotBTN::isPressShot.add([&] { ++shots; });
+        ShotBTN::isEndPressShot.add([] {});
+        h.step();
+
+        controls.ChangeControlOnPauseId(0); // the floating joystick on the right
+        h.step();
+        const GameObject& fire = *controls.controlsList[0]->findChild("Fire");
+        input.touchDown(0, thumb.centre);
+        input.touchDown(1, Vec2(root.camera()->worldToScreenPoint(fire.position())));
+        h.run(0.5); // buffers reach their working size
+        long before = gAllocations.load();
+        h.run(2);
+        EXPECT_EQ(gAllocations.load() - before, 0);
+        EXPECT_TRUE(ShotBTN::isPress);
+        EXPECT_GT(shots, 100);
+
+        controls.ChangeControlOnPauseId(2); // pedals by keys
+        input.keyChanged(Key::Up, true);
+        input.keyChanged(Key::Left, true);
+        h.run(0.5);
+        before = gAllocations.load();
+        h.run(2);
+        EXPECT_EQ(gAllocations.load() - before, 0);
+    }
+    resetControlsStatics();
+}
+
+} // namespace
+} // namespace wa::test
