@@ -4,8 +4,11 @@
 #include "battle/FindParent.h"
 #include "battle/Health.h"
 #include "battle/Main3D.h"
+#include "battle/MinimapCamera.h"
+#include "battle/Radar.h"
 #include "battle/StartPosition.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/ParticlePresets.h"
@@ -39,6 +42,7 @@ namespace wa {
 namespace {
 
 constexpr const char* kCameraRig = "CameraRig";
+constexpr float kRadarSize = 200; // virtual pixels across
 
 // Per-hit damage of each weapon, by shop index (the flamethrower's is its own default).
 constexpr float kDamage[kWeaponCount] = {4, 8, 3, 12, 150, 100, 250, 6, 0, 300};
@@ -172,6 +176,29 @@ void buildHud(GameObject& dash, Dashboard& d) {
     anchor(clock, UiAnchor::Side::Top, {0, -40});
     addSprite(clock, "icon", "clock", {34, 34}, {-62, 0});
     d.activeTimerLabel = Ref<Label>(&addLabel(clock, "time", "00:00", 34, {20, 0}));
+
+    // The minimap camera draws into the radar disc's square, top right.
+    GameObject& radar = dash.scene().createObject("Radar", &dash);
+    radar.setLayer(Layers::kUI);
+    anchor(radar, UiAnchor::Side::TopRight, {-kRadarSize * 0.5f - 16, -kRadarSize * 0.5f - 80});
+    addSprite(radar, "disc", "radar_disc", {kRadarSize, kRadarSize}, Vec2(0), {1, 1, 1, 0.55f});
+    Sprite2D& sweep = addSprite(radar, "sweep", "radar_sweep", {kRadarSize, kRadarSize}, Vec2(0));
+    radar.addComponent<Radar>().spinner = sweep.gameObject().ref();
+}
+
+void buildMinimapCamera(Scene& s) {
+    GameObject& o = s.createObject("MinimapCamera");
+    o.addComponent<MinimapCamera>();
+    Camera& cam = o.addComponent<Camera>();
+    cam.fieldOfView = 60;
+    cam.farClip = 120;
+    cam.depth = 5;
+    cam.drawSky = false;
+    cam.background = {0.06f, 0.12f, 0.1f, 1};
+    cam.cullingMask = ~(Layers::mask(Layers::kUI) | Layers::mask(Layers::kShowroom));
+    // The radar's square in the 720-high virtual screen, as a share of a 16:9 screen.
+    const float h = kRadarSize / 720.f, w = h * 9.f / 16.f;
+    cam.rect = {1 - w - 16.f / 1280.f, 1 - h - 80.f / 720.f, w, h};
 }
 
 } // namespace
@@ -211,6 +238,9 @@ void buildBattleObjects(Scene& scene) {
         slot->addComponent<StartPosition>();
 
     GameObject& rig = CameraRig::build(scene, kCameraRig);
+    if (auto* cam = rig.getComponentInChildren<Camera>())
+        cam->cullingMask &= ~Layers::mask(Layers::kMinimap); // the bots' dots are the map's
+    buildMinimapCamera(scene);
 
     UIRoot& ui = UIRoot::create(scene, "UI Root", Layers::kUI);
     GameObject* hudCamera = ui.gameObject().findChild("Camera");
