@@ -14,6 +14,14 @@ std::string Window::open(const WindowSettings& settings, Log& log) {
     if (window_) return "the window is already open";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return std::string("no display to open a window on (") + SDL_GetError() + ")";
+    // Without a display SDL falls back to drivers that show nothing; only take those when
+    // asked for by name (SDL_VIDEODRIVER).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+    }
     log_ = &log;
     stateFile_ = settings.stateFile;
     state_ = WindowState::load(stateFile_);
