@@ -17,10 +17,6 @@ namespace wa {
 
 namespace {
 
-Vec3 toLinear(const Vec3& c) {
-    return glm::pow(glm::max(c, Vec3(0)), Vec3(2.2f));
-}
-
 // Clip depth 0..1 (the engine's matrices) to OpenGL's -1..1.
 Mat4 glClip(const Mat4& projection) {
     Mat4 c(1);
@@ -355,7 +351,7 @@ void GlRenderBackend::drawSky(const FrameDrawList& frame, const CameraPass&, con
     GlProgram::set(su_.bottom, s.skyBottom);
     GlProgram::set(su_.sun, frame.sun.enabled && s.sunDisc ? 1 : 0);
     GlProgram::set(su_.sunDir, frame.sun.towardSun);
-    GlProgram::set(su_.sunColor, glm::pow(frame.sun.color, Vec3(1 / 2.2f)));
+    GlProgram::set(su_.sunColor, linearToSrgb(frame.sun.color));
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
@@ -400,9 +396,9 @@ std::uint32_t GlRenderBackend::drawMeshes(const FrameDrawList& frame, const Came
     GlProgram::set(mu_.sunDir, sun.towardSun);
     GlProgram::set(mu_.sunColor, sun.enabled ? sun.color : Vec3(0));
     GlProgram::set(mu_.shadowStrength, sun.shadows ? sun.shadowStrength : 0.f);
-    GlProgram::set(mu_.ambientSky, toLinear(s.ambientSky) * ambient);
-    GlProgram::set(mu_.ambientGround, toLinear(s.ambientGround) * ambient);
-    GlProgram::set(mu_.fogColor, toLinear(s.fogColor));
+    GlProgram::set(mu_.ambientSky, srgbToLinear(s.ambientSky) * ambient);
+    GlProgram::set(mu_.ambientGround, srgbToLinear(s.ambientGround) * ambient);
+    GlProgram::set(mu_.fogColor, srgbToLinear(s.fogColor));
     GlProgram::set(mu_.fogDensity, s.fog ? s.fogDensity : 0.f);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);

@@ -18,6 +18,15 @@ class RenderSettings;
 
 inline constexpr int kShadowMapSize = 1024; // texels along each side
 
+// Colours are picked in sRGB and lit in linear space. Gamma 2 stands in for the sRGB curve,
+// on the CPU as in the shaders (squares and square roots cost far less than pow()).
+inline Vec3 srgbToLinear(const Vec3& c) {
+    return c * c;
+}
+inline Vec3 linearToSrgb(const Vec3& c) {
+    return glm::sqrt(glm::max(c, Vec3(0)));
+}
+
 struct MeshBatch {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;

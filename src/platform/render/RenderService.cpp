@@ -22,10 +22,6 @@ namespace {
 // Casters this far beyond the shadowed range (towards the sun) still throw shadows in.
 constexpr float kShadowCasterReach = 80; // metres
 
-Vec3 toLinear(const Vec3& srgb) {
-    return glm::pow(glm::max(srgb, Vec3(0)), Vec3(2.2f));
-}
-
 } // namespace
 
 template <class T> void RenderService::addTo(std::vector<T*>& list, T& item) {
@@ -250,7 +246,7 @@ void RenderService::buildSun(const RenderSettings& settings) {
     SunPass& s = frame_.sun;
     s.enabled = true;
     s.towardSun = -light->direction();
-    s.color = toLinear(light->color) * light->intensity;
+    s.color = srgbToLinear(light->color) * light->intensity;
     s.shadowStrength = std::clamp(light->shadowStrength, 0.f, 1.f);
     // Shadows follow the main camera: the first perspective camera that clears.
     const Camera* main = nullptr;
