@@ -3,6 +3,7 @@
 #include "battle/Dashboard.h"
 #include "battle/Main3D.h"
 #include "battle/OverGame.h"
+#include "battle/Timer.h"
 #include "weapons/AIMPosition.h"
 
 namespace wa {
@@ -11,6 +12,8 @@ void resetBattleStatics() {
     Main3D::Instance.reset();
     Dashboard::Instance.reset();
     AIMPosition::Instance.reset();
+    Timer::Instance.reset();
+    OverGame::Instance.reset();
     OverGame::isOverGame = false;
 }
 

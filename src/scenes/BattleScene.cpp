@@ -5,14 +5,19 @@
 #include "battle/Health.h"
 #include "battle/Main3D.h"
 #include "battle/MinimapCamera.h"
+#include "battle/OverGame.h"
 #include "battle/Radar.h"
 #include "battle/StartPosition.h"
+#include "battle/Timer.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/ParticlePresets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UiCollider.h"
 #include "platform/vehicle/AICarController.h"
 #include "platform/vehicle/CameraRig.h"
 #include "platform/vehicle/CarController.h"
@@ -186,6 +191,66 @@ void buildHud(GameObject& dash, Dashboard& d) {
     radar.addComponent<Radar>().spinner = sweep.gameObject().ref();
 }
 
+GameObject& uiObject(GameObject& parent, const char* name) {
+    GameObject& o = parent.scene().createObject(name, &parent);
+    o.setLayer(Layers::kUI);
+    return o;
+}
+
+// One row of the result window: its background, the word on the left, the value on the right.
+GameObject& resultRow(GameObject& window, const char* name, float y, Ref<Label>& info,
+                      Ref<Label>& value, std::string_view icon) {
+    Sprite2D& row = addSprite(window, name, "bar_back", {520, 64}, {0, y});
+    GameObject& o = row.gameObject();
+    addSprite(o, "icon", icon, {44, 44}, {-220, 0});
+    Label& word = addLabel(o, "info", "", 30, {-60, 0});
+    info = Ref<Label>(&word);
+    value = Ref<Label>(&addLabel(o, "value", "", 34, {180, 0}, {1, 0.86f, 0.3f, 1}));
+    return o;
+}
+
+void resultButton(GameObject& row, const char* name, float x, std::string_view icon,
+                  void (OverGame::*action)(), OverGame& over) {
+    Sprite2D& b = addSprite(row, name, "button_green", {200, 84}, {x, 0});
+    addSprite(b.gameObject(), "icon", icon, {48, 48}, Vec2(0));
+    b.gameObject().addComponent<UiCollider>();
+    Ref<OverGame> target(&over);
+    b.gameObject().addComponent<Button>().clicked.add([target, action] {
+        if (OverGame* o = target.get()) (o->*action)();
+    });
+}
+
+// The result window, hidden until the match ends.
+void buildResultWindow(GameObject& dash) {
+    GameObject& root = uiObject(dash, "OverGame");
+    Panel& panel = root.addComponent<Panel>();
+    panel.alpha = 0;
+    panel.depth = 20;
+    OverGame& over = root.addComponent<OverGame>();
+    // Full screen, so touches never reach the battle's controls behind the window.
+    UiCollider& back = root.addComponent<UiCollider>();
+    back.fitWidget = false;
+    back.size = {4000, 4000};
+    back.setEnabled(false);
+    over.backCollider = Ref<UiCollider>(&back);
+
+    Sprite2D& body = addSprite(root, "window", "window", {640, 600}, Vec2(0));
+    body.type = SpriteType::Sliced;
+    GameObject& w = body.gameObject();
+    over.window = w.ref();
+    over.titleLabel = Ref<Label>(&addLabel(w, "title", "", 48, {0, 240}));
+    over.kills = resultRow(w, "kills", 140, over.killInfoLabel, over.killsLabel, "skull").ref();
+    over.time = resultRow(w, "time", 60, over.deathInfoLabel, over.timeLabel, "health").ref();
+    over.bonus = resultRow(w, "bonus", -20, over.bonusInfoLabel, over.bonusLabel, "star").ref();
+    over.money = resultRow(w, "money", -100, over.totalInfoLabel, over.moneyLabel, "coin").ref();
+    GameObject& buttons = uiObject(w, "buttons");
+    buttons.setLocalPosition({0, -220, 0});
+    buttons.addComponent<Widget>();
+    over.btnsWidget = buttons.ref();
+    resultButton(buttons, "restart", -120, "arrow_left", &OverGame::ResartLevel, over);
+    resultButton(buttons, "menu", 120, "arrow_right", &OverGame::ToMenu, over);
+}
+
 void buildMinimapCamera(Scene& s) {
     GameObject& o = s.createObject("MinimapCamera");
     o.addComponent<MinimapCamera>();
@@ -249,6 +314,8 @@ void buildBattleObjects(Scene& scene) {
     Dashboard& d = dash.addComponent<Dashboard>();
     d.cameraRigName = kCameraRig;
     buildHud(dash, d);
+    dash.addComponent<Timer>();
+    buildResultWindow(dash);
 
     GameObject& manager = scene.createObject("Main3D");
     Main3D& m = manager.addComponent<Main3D>();

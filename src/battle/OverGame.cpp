@@ -1,0 +1,133 @@
+#include "battle/OverGame.h"
+
+#include "battle/Dashboard.h"
+#include "localization/FontSelector.h"
+#include "localization/Words.h"
+#include "platform/core/Engine.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
+#include "profile/Characteristics.h"
+#include "profile/Prefs.h"
+#include "shell/LoadingScene.h"
+
+#include <string>
+
+namespace wa {
+
+namespace {
+
+constexpr Vec4 kLostColor{0.8f, 0.2f, 0.1f, 1};
+constexpr Vec4 kWonColor{0.1f, 0.75f, 0.1f, 1};
+
+void setText(const Ref<Label>& label, const std::string& text) {
+    if (Label* l = label.get()) l->setText(text);
+}
+
+// The widget (or panel) alpha of an object, for the fades.
+void setAlpha(const ObjectRef& ref, float a) {
+    GameObject* o = ref.get();
+    if (!o) return;
+    if (auto* w = o->getComponent<Widget>()) w->setAlpha(a);
+    if (auto* p = o->getComponent<Panel>()) p->alpha = a;
+}
+
+} // namespace
+
+void OverGame::start() {
+    isOverGame = false;
+    if (!Instance) Instance = Ref<OverGame>(this);
+}
+
+void OverGame::OpenOverGameWindow() {
+    Engine& e = engine();
+    int a = Prefs::GetIntPrefs(Prefs::activeLevel);
+    if (a < 0 || a >= static_cast<int>(Characteristics::mustKillingEnemies.size())) {
+        e.log().warning("battle: no arena {}, the result counts as arena 0's", a);
+        a = 0;
+    }
+    const auto at = static_cast<std::size_t>(a);
+    const Dashboard* d = Dashboard::Instance.get();
+    const int k = d ? d->countEnemiesKillInCurrentLevel : 0;
+    const int kills = d ? d->countEnemiesKill : 0;
+    const int deaths = d ? d->deathPlayerCount : 0;
+
+    const std::string bonusKey = Prefs::Key(Prefs::bonusDisable, a);
+    if (k >= Characteristics::mustKillingEnemies[at] && Prefs::GetIntPrefs(bonusKey) != 1) {
+        Prefs::SetIntPrefs(bonusKey, 1);
+        moneyBonus = Characteristics::goldForMustKillingEnemies[at];
+    } else {
+        moneyBonus = 0;
+    }
+    startRoutine(appear());
+
+    for (const Ref<Label>* l : {&killsLabel, &timeLabel, &moneyLabel, &titleLabel, &killInfoLabel,
+                                &bonusLabel, &bonusInfoLabel, &totalInfoLabel, &deathInfoLabel})
+        if (Label* label = l->get()) label->setFont(FontSelector::GetFont());
+    setText(killInfoLabel, Words::GetWords("killInfo"));
+    setText(deathInfoLabel, Words::GetWords("deathInfo"));
+    setText(bonusInfoLabel, Words::GetWords("bonus"));
+    setText(totalInfoLabel, Words::GetWords("all"));
+    setText(bonusLabel, std::to_string(moneyBonus));
+    setText(killsLabel, std::to_string(kills) + "/" +
+                            std::to_string(Characteristics::killEnemiesToOpenLevel[at]));
+    setText(timeLabel, std::to_string(deaths));
+
+    e.log().debug("money before: {}", Characteristics::GetMoney());
+    e.log().debug("{} + {} + {}", kills * Characteristics::moneyForKills,
+                  Characteristics::moneyForEndRace, moneyBonus);
+    const int reward =
+        Characteristics::moneyForEndRace + kills * Characteristics::moneyForKills + moneyBonus;
+    setText(moneyLabel, std::to_string(reward));
+    Characteristics::AddMoney(reward);
+    e.log().debug("money after: {}", Characteristics::GetMoney());
+
+    const bool opened = k >= Characteristics::killEnemiesToOpenLevel[at];
+    if (opened) {
+        Prefs::SetIntPrefs(Prefs::newActiveLevel, a + 1);
+        Prefs::SetIntPrefs(Prefs::Key(Prefs::lockLevel, a + 1), 0);
+    }
+    setText(titleLabel, Words::GetWords(opened ? "levelComplete" : "gameover"));
+    if (Label* title = titleLabel.get()) title->color = opened ? kWonColor : kLostColor;
+}
+
+Routine OverGame::appear() {
+    co_await waitSeconds(0.3f);
+    if (UiCollider* c = backCollider.get()) c->setEnabled(true);
+    auto* tweens = engine().service<TweenService>();
+    struct Fade {
+        ObjectRef target;
+        float duration, delay;
+    };
+    const Fade fades[] = {{gameObject().ref(), 0.3f, 0}, {window, 0.3f, 0.3f},
+                          {kills, 0.2f, 0.8f},           {time, 0.2f, 1.1f},
+                          {bonus, 0.2f, 1.4f},           {money, 0.2f, 1.6f},
+                          {btnsWidget, 0.4f, 2.0f}};
+    for (const Fade& f : fades) {
+        if (!tweens) {
+            setAlpha(f.target, 1);
+            continue;
+        }
+        setAlpha(f.target, 0);
+        ObjectRef target = f.target;
+        tweens->value(
+            gameObject(), 0, 1, f.duration, [target](float v) { setAlpha(target, v); },
+            TweenOptions{}.after(f.delay));
+    }
+}
+
+void OverGame::ResartLevel() {
+    Engine& e = engine();
+    e.time().setTimeScale(1);
+    LoadingScene::sceneName = e.activeSceneName();
+    e.loadScene("LoadingScene");
+}
+
+void OverGame::ToMenu() {
+    Engine& e = engine();
+    e.time().setTimeScale(1);
+    LoadingScene::sceneName = "MainMenu";
+    e.loadScene("LoadingScene");
+}
+
+} // namespace wa
