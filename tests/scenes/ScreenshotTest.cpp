@@ -17,6 +17,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,10 @@ protected:
         step(1);
         window_.swap();
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        const RenderStats& st = render_->stats();
+        std::cout << "[ figures  ] " << file << ": " << st.drawCalls << " draw calls ("
+                  << st.meshDrawCalls << " mesh, " << st.shadowDrawCalls << " shadow), "
+                  << st.trianglesDrawn << " triangles, " << st.renderersDrawn << " renderers\n";
         // A blank or single-colour frame compresses to almost nothing.
         EXPECT_GT(std::filesystem::file_size(path), 60000u) << path;
     }
@@ -118,7 +123,8 @@ TEST_F(Screenshots, EveryArenaWithCarsOnItsSlots) {
         camera(v.camera, v.lookAt, 58);
         step(2);
         std::string file = std::string("arena-") + name + ".png";
-        for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : file)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         shoot(file);
     }
 }

@@ -15,7 +15,10 @@ namespace {
 constexpr int kSize = 128; // pixels per side; every pattern repeats at this period
 
 float hash(int x, int y, int seed) {
-    auto h = static_cast<std::uint32_t>(x * 374761393 + y * 668265263 + seed * 982451653);
+    // Unsigned arithmetic: the products are meant to wrap.
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u +
+                      static_cast<std::uint32_t>(seed) * 982451653u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<float>(h & 0xffff) / 65535.f;
