@@ -5,7 +5,9 @@
 // outlive the scene and start false with the program.
 //
 // Positions of the list, as the battle scenes lay them out: 0, 1 and 4 joystick schemes,
-// 2 the pedal buttons, 3 the pedal buttons with automatic gas, 5 the static joystick.
+// 2 the pedal buttons, 3 the pedal buttons with automatic gas, 5 a static joystick.
+// The flags follow the position for 0 to 4; a scheme further down the list sets them from
+// its own kind, so the joystick at 5 steers with the joystick whatever came before.
 // A stored position that is not in the list (a damaged profile) selects the default
 // scheme, position 4, with a log line, and the profile is corrected.
 #pragma once
