@@ -41,6 +41,7 @@ TEST_P(CarsInArenasTest, CarsDroppedOnTheSlotsSettleUprightOnTheirWheels) {
         auto* controller = car.getComponent<CarController>();
         EXPECT_GT(car.up().y, 0.98f) << car.name() << " on " << slots[i]->name();
         EXPECT_LT(controller->speed(), 1.f) << car.name() << " still rolling";
+        EXPECT_EQ(controller->wheelsOnGround(), 4) << car.name() << " on " << slots[i]->name();
         const Vec3 moved = car.position() - slots[i]->position();
         EXPECT_LT(glm::length(Vec2(moved.x, moved.z)), 0.5f)
             << car.name() << " slid off " << slots[i]->name();
