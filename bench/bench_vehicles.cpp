@@ -1,5 +1,5 @@
-// Cost of driving cars: N cars weaving around a walled arena with boxes for S simulated
-// seconds, in two variants run one after the other in this process:
+// Cost of driving cars: N cars driving round a walled arena with crates for S simulated
+// seconds, in three variants run one after the other in this process:
 //   full  the engine, one physics world, CarController (inputs through the input-layer
 //         hook, the brake rule, steering help, sounds), four visual wheels per car, contact
 //         events with the collision hooks: what a battle pays per car;
@@ -8,11 +8,19 @@
 //         directly, wheel rays through Bullet's own ray test;
 //   bare-exact  the same, its wheel rays through the physics service's exact box test
 //         (BulletRay.h) as in the full variant: the difference to full is then all engine.
-// Each variant's measured loop ends in its own callgrind dump, so one run gives both:
+// Each variant's measured loop ends in its own callgrind dump, so one run gives all three:
 //   valgrind --tool=callgrind --collect-atstart=no build/normal/bench/bench_vehicles 8 90
 //   grep -H -e '^desc: Trigger' -e '^summary' callgrind.out.*
 // Instructions per car-step = a dump's summary / (N × S × 50). Run natively, it prints
 // what the cars did (average speed, collisions), to show the variants drive alike.
+// Measured here (90 s, instructions per car-step):
+//   cars   full     bare     bare-exact   full/bare   full/bare-exact
+//      8   29,282   47,388   25,020       0.62        1.17
+//     32   32,423   49,340   27,961       0.66        1.16
+//    128   43,383   58,410   39,715       0.74        1.09
+// full costs less than bare because its wheel rays hit boxes with an exact slab test where
+// Bullet's own convex ray test spends about 5,700 instructions a wheel; at 128 cars the
+// arena is crowded and contacts add up in every variant.
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
