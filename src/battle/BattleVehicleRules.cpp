@@ -4,6 +4,7 @@
 #include "battle/Main3D.h"
 #include "battle/OverGame.h"
 #include "platform/core/Engine.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "weapons/CarCharacteristics.h"
@@ -24,11 +25,19 @@ void installBattleVehicleRules(Engine& engine) {
             Main3D::placeOnSlot(car.gameObject(), *slot);
     };
     s.onImpact = [](CarController& car, const Collision& c) { CollisionDamage(car, c); };
+    // One spark effect per car, made at its first hit and replayed after: crashes are
+    // frequent and must not allocate.
     s.onSpark = [](CarController& car, const Vec3&, const Vec3&) {
         GameObject& o = car.gameObject();
         auto* loadout = o.getComponent<CarCharacteristics>();
-        if (loadout && loadout->spark)
-            o.scene().instantiate(loadout->spark, o.position(), o.rotation());
+        if (!loadout || !loadout->spark) return;
+        GameObject* effect = loadout->sparkEffect.get();
+        if (!effect) {
+            effect = &o.scene().instantiate(loadout->spark, o.position(), o.rotation(), &o);
+            loadout->sparkEffect = effect->ref();
+        }
+        effect->setPositionAndRotation(o.position(), o.rotation());
+        if (auto* particles = effect->getComponent<ParticleSystem>()) particles->play();
     };
 }
 

@@ -99,11 +99,17 @@ Template effect(ParticleSettings settings, float lifetime) {
     };
 }
 
+// Kept by its car and replayed at every hit.
 Template sparkEffect() {
-    ParticleSettings p = sparksParticles();
-    p.burst = 24;
-    p.duration = 0.1f;
-    return effect(p, 1.5f);
+    return [](Scene& s) -> GameObject& {
+        ParticleSettings p = sparksParticles();
+        p.burst = 24;
+        p.duration = 0.1f;
+        p.playOnAwake = false;
+        GameObject& o = s.createObject("Spark");
+        o.addComponent<ParticleSystem>().settings = p;
+        return o;
+    };
 }
 
 Template explosionEffect() {

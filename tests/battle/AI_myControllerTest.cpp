@@ -46,7 +46,9 @@ TEST_F(AI_myControllerTest, NoTargetTwiceInARowAndAfterThePlayerASlot) {
         const ObjectRef before = t.target;
         t.FindTarget();
         EXPECT_FALSE(t.target == before);
-        if (before.get() == &player()) EXPECT_TRUE(isSlot(t.target));
+        if (before.get() == &player()) {
+            EXPECT_TRUE(isSlot(t.target));
+        }
         slotToSlot += isSlot(before) && isSlot(t.target) ? 1 : 0;
         EXPECT_EQ(bot.getComponent<AICarController>()->chaseTarget(), t.target.get());
     }

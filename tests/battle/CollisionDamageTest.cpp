@@ -1,6 +1,8 @@
 // What collisions cost, from each car's side, and who is credited.
 #include "battle/CollisionDamage.h"
 #include "battle/AI_myController.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/vehicle/VehicleSettings.h"
 #include "profile/Layers.h"
 
 #include "BattleFixture.h"
@@ -109,6 +111,29 @@ TEST_F(CollisionDamageTest, SceneryCostsAThirdOfTheImpactAndMakesABotPickANewTar
     const float hpBefore = hp(player());
     CollisionDamage(*player().getComponent<CarController>(), hitBy(wall, {0, 0, 2.9f}));
     EXPECT_FLOAT_EQ(hp(player()), hpBefore);
+}
+
+} // namespace
+} // namespace wa::test
+
+namespace wa::test {
+namespace {
+
+TEST_F(CollisionDamageTest, EachCarReplaysOneSparkEffect) {
+    auto& settings = VehicleSettings::of(h.engine);
+    ASSERT_TRUE(settings.onSpark);
+    auto& car = *player().getComponent<CarController>();
+    settings.onSpark(car, player().position(), kUp);
+    GameObject* spark = player().getComponent<CarCharacteristics>()->sparkEffect.get();
+    ASSERT_TRUE(spark);
+    EXPECT_EQ(spark->parent(), &player());
+    h.run(2);
+    EXPECT_EQ(spark->getComponent<ParticleSystem>()->particleCount(), 0) << "the burst is over";
+    const std::size_t objects = h.scene().objectCount();
+    settings.onSpark(car, player().position(), kUp);
+    EXPECT_EQ(player().getComponent<CarCharacteristics>()->sparkEffect.get(), spark);
+    EXPECT_EQ(h.scene().objectCount(), objects);
+    EXPECT_GT(spark->getComponent<ParticleSystem>()->particleCount(), 0) << "a new burst";
 }
 
 } // namespace

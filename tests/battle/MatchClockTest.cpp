@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(MatchClockTest, TheClockStartsAtTheArenasLengthAndCountsRealSeconds) {
-    for (const auto [arena, seconds, text] :
+    for (const auto& [arena, seconds, text] :
          {std::tuple{0, 90, "01:30"}, std::tuple{1, 180, "03:00"}, std::tuple{3, 300, "05:00"}}) {
         loadArena(arena);
         EXPECT_FLOAT_EQ(timer().timerValue, static_cast<float>(seconds)) << arena;
@@ -104,8 +104,9 @@ TEST_F(MatchClockTest, RewardsBonusAndTheNextArenaFollowTheKillsOfTheMatch) {
         EXPECT_EQ(over().bonusLabel->text(), std::to_string(k.bonus)) << k.what;
         EXPECT_EQ(over().killsLabel->text(), k.killsText) << k.what;
         EXPECT_EQ(over().timeLabel->text(), "4") << k.what << ": the deaths";
-        if (k.kills >= Characteristics::mustKillingEnemies[static_cast<std::size_t>(k.arena)])
+        if (k.kills >= Characteristics::mustKillingEnemies[static_cast<std::size_t>(k.arena)]) {
             EXPECT_EQ(Prefs::GetIntPrefs(Prefs::Key(Prefs::bonusDisable, k.arena)), 1) << k.what;
+        }
         EXPECT_EQ(Prefs::GetIntPrefs(Prefs::Key(Prefs::lockLevel, k.arena + 1)), k.opens ? 0 : 1)
             << k.what;
         EXPECT_EQ(Prefs::GetIntPrefs(Prefs::newActiveLevel), k.opens ? k.arena + 1 : 0) << k.what;
