@@ -3,6 +3,7 @@
 #include "battle/Dashboard.h"
 #include "battle/Main3D.h"
 #include "battle/OverGame.h"
+#include "battle/SpawnWindow.h"
 #include "battle/Timer.h"
 #include "weapons/AIMPosition.h"
 
@@ -14,6 +15,7 @@ void resetBattleStatics() {
     AIMPosition::Instance.reset();
     Timer::Instance.reset();
     OverGame::Instance.reset();
+    SpawnWindow::Instance.reset();
     OverGame::isOverGame = false;
 }
 

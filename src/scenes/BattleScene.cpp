@@ -7,6 +7,7 @@
 #include "battle/MinimapCamera.h"
 #include "battle/OverGame.h"
 #include "battle/Radar.h"
+#include "battle/SpawnWindow.h"
 #include "battle/StartPosition.h"
 #include "battle/Timer.h"
 #include "platform/core/Engine.h"
@@ -257,6 +258,27 @@ void buildResultWindow(GameObject& dash) {
     resultButton(buttons, "menu", 120, "arrow_right", &OverGame::ToMenu, over);
 }
 
+// The kills-and-deaths window, closed until a control opens it.
+void buildSpawnWindow(GameObject& dash) {
+    GameObject& holder = uiObject(dash, "SpawnWindow");
+    SpawnWindow& spawn = holder.addComponent<SpawnWindow>();
+    GameObject& root = uiObject(holder, "window");
+    Panel& panel = root.addComponent<Panel>();
+    panel.alpha = 0;
+    panel.depth = 15;
+    spawn.root = root.ref();
+    Sprite2D& body = addSprite(root, "body", "window", {480, 360}, Vec2(0));
+    body.type = SpriteType::Sliced;
+    GameObject& w = body.gameObject();
+    spawn.spawnLabel = Ref<Label>(&addLabel(w, "spawn", "", 40, {0, 130}));
+    spawn.killInfoLabel = Ref<Label>(&addLabel(w, "killInfo", "", 30, {-90, 50}));
+    spawn.killCountLabel = Ref<Label>(&addLabel(w, "kills", "", 34, {120, 50}));
+    spawn.deathInfoLabel = Ref<Label>(&addLabel(w, "deathInfo", "", 30, {-90, -10}));
+    spawn.deathcountLabel = Ref<Label>(&addLabel(w, "deaths", "", 34, {120, -10}));
+    spawn.infoLabel = Ref<Label>(&addLabel(w, "info", "", 24, {0, -110}));
+    root.setActive(false);
+}
+
 void buildMinimapCamera(Scene& s) {
     GameObject& o = s.createObject("MinimapCamera");
     o.addComponent<MinimapCamera>();
@@ -322,6 +344,7 @@ void buildBattleObjects(Scene& scene) {
     buildHud(dash, d);
     dash.addComponent<Timer>();
     buildResultWindow(dash);
+    buildSpawnWindow(dash);
 
     GameObject& manager = scene.createObject("Main3D");
     Main3D& m = manager.addComponent<Main3D>();
