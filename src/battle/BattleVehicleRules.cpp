@@ -25,17 +25,12 @@ void installBattleVehicleRules(Engine& engine) {
             Main3D::placeOnSlot(car.gameObject(), *slot);
     };
     s.onImpact = [](CarController& car, const Collision& c) { CollisionDamage(car, c); };
-    // One spark effect per car, made at its first hit and replayed after: crashes are
-    // frequent and must not allocate.
+    // Each car replays its one spark effect: crashes are frequent and must not allocate.
     s.onSpark = [](CarController& car, const Vec3&, const Vec3&) {
         GameObject& o = car.gameObject();
         auto* loadout = o.getComponent<CarCharacteristics>();
-        if (!loadout || !loadout->spark) return;
-        GameObject* effect = loadout->sparkEffect.get();
-        if (!effect) {
-            effect = &o.scene().instantiate(loadout->spark, o.position(), o.rotation(), &o);
-            loadout->sparkEffect = effect->ref();
-        }
+        GameObject* effect = loadout ? loadout->sparkEffect.get() : nullptr;
+        if (!effect) return;
         effect->setPositionAndRotation(o.position(), o.rotation());
         if (auto* particles = effect->getComponent<ParticleSystem>()) particles->play();
     };

@@ -74,6 +74,12 @@ void CarCharacteristics::setWeaponObject(int shopIndex, GameObject* weapon) {
     this->*kWeapons[static_cast<std::size_t>(shopIndex)].object = ObjectRef(weapon);
 }
 
+void CarCharacteristics::awake() {
+    if (!spark || sparkEffect) return;
+    GameObject& car = gameObject();
+    sparkEffect = scene().instantiate(spark, car.position(), car.rotation(), &car).ref();
+}
+
 void CarCharacteristics::onEnable() {
     if (auto* car = gameObject().getComponent<CarController>()) car->toggleEngine();
 }

@@ -28,7 +28,7 @@ public:
     bool dontShoot = false; // holds the guns' fire
     bool isVisible = false; // the body is on screen
     Template spark;         // effect placed where the car collides
-    ObjectRef sparkEffect;  // the one copy of it, replayed at every hit
+    ObjectRef sparkEffect;  // the one copy of it, made with the car, replayed at every hit
     PhysicsMaterial carMaterial;
     Template redSphere;        // marker every bot carries
     ObjectRef redSphereMarker; // this bot's copy of it, switched off with the wreck
@@ -47,6 +47,7 @@ public:
     // Scene data: the object of shop index 0..9.
     void setWeaponObject(int shopIndex, GameObject* weapon);
 
+    void awake() override;
     void onEnable() override;
 
 private:

@@ -119,21 +119,23 @@ TEST_F(CollisionDamageTest, SceneryCostsAThirdOfTheImpactAndMakesABotPickANewTar
 namespace wa::test {
 namespace {
 
-TEST_F(CollisionDamageTest, EachCarReplaysOneSparkEffect) {
+TEST_F(CollisionDamageTest, EachCarReplaysTheOneSparkEffectItWasBuiltWith) {
     auto& settings = VehicleSettings::of(h.engine);
     ASSERT_TRUE(settings.onSpark);
     auto& car = *player().getComponent<CarController>();
-    settings.onSpark(car, player().position(), kUp);
     GameObject* spark = player().getComponent<CarCharacteristics>()->sparkEffect.get();
     ASSERT_TRUE(spark);
     EXPECT_EQ(spark->parent(), &player());
-    h.run(2);
-    EXPECT_EQ(spark->getComponent<ParticleSystem>()->particleCount(), 0) << "the burst is over";
+    const auto& particles = *spark->getComponent<ParticleSystem>();
+    EXPECT_EQ(particles.particleCount(), 0) << "quiet until a hit";
     const std::size_t objects = h.scene().objectCount();
-    settings.onSpark(car, player().position(), kUp);
-    EXPECT_EQ(player().getComponent<CarCharacteristics>()->sparkEffect.get(), spark);
+    for (int hit = 0; hit < 2; ++hit) {
+        settings.onSpark(car, player().position(), kUp);
+        EXPECT_GT(particles.particleCount(), 0) << "a burst at hit " << hit;
+        h.run(2);
+        EXPECT_EQ(particles.particleCount(), 0) << "the burst is over";
+    }
     EXPECT_EQ(h.scene().objectCount(), objects);
-    EXPECT_GT(spark->getComponent<ParticleSystem>()->particleCount(), 0) << "a new burst";
 }
 
 } // namespace
