@@ -129,7 +129,6 @@ bool GameRun::openWindow() {
     settings.width = options_.width;
     settings.height = options_.height;
     if (options_.windowModeGiven) settings.fullscreen = options_.fullscreen;
-    settings.stateFile = (stateDir() / "window.json").string();
     window_ = std::make_unique<Window>();
     const std::string why = window_->open(settings, engine_->log());
     if (why.empty()) return true;
