@@ -18,6 +18,14 @@ constexpr float kCrawl = 12.f;        // km/h it may always do, to steer round t
 constexpr float kBlocked = 0.6f;      // share of the front feeler below which the way is blocked
 constexpr float kDetourHold = 1.f;    // s it keeps going round after the way clears
 constexpr float kRememberSide = 3.f;  // s within which a new obstacle is passed the same side
+constexpr float kCrawlSpeed = 2.f;    // km/h below which a throttled car is crawling
+constexpr float kRolling = 5.f;       // km/h at which a slow starter is still under way
+constexpr float kClearOfStall = 6.f;  // m from the last stall that end a run of stalls
+constexpr float kRearReach = 4.f;     // m the rear feelers look
+constexpr float kRearMargin = 1.f;    // m behind at which backing out stops
+constexpr float kBackOutMetres = 4.f; // m backed out that are enough, plus one per stall
+constexpr float kTippedUp = 0.5f;     // the car's up vector below this height: on its side
+constexpr float kStillTurning = 12.f; // degrees turned between two stalls that show headway
 } // namespace
 
 void AICarController::setChaseTarget(GameObject* target) {
@@ -46,7 +54,8 @@ void AICarController::onEnable() {
         car->ai_ = Ref<AICarController>(this);
     }
     haveProgress_ = false;
-    reverseLeft_ = sinceProgress_ = stuckTotal_ = 0;
+    reverseLeft_ = sinceProgress_ = stuckTotal_ = crawling_ = tipped_ = 0;
+    stalls_ = 0;
 }
 
 void AICarController::onDisable() {
@@ -56,8 +65,8 @@ void AICarController::onDisable() {
     }
 }
 
-// Four feelers from the front corners: two straight ahead (so a post the width of the car
-// is not missed between them) and two splayed outwards.
+// Five feelers from the nose: three straight ahead, from the corners and the middle, so a
+// post narrower than the car is not missed between them, and two splayed outwards.
 AICarController::Feelers AICarController::feel(const CarController& car) const {
     const GameObject& o = car.gameObject();
     PhysicsWorld& world = PhysicsWorld::of(o.scene());
@@ -74,10 +83,28 @@ AICarController::Feelers AICarController::feel(const CarController& car) const {
         return 1.f;
     };
     const float aheadLeft = room(-1, 0), aheadRight = room(1, 0);
-    f.ahead = std::min(aheadLeft, aheadRight);
+    f.ahead = std::min({aheadLeft, aheadRight, room(0, 0)});
     f.left = std::min(room(-1, -kFeelerSpread), aheadLeft);
     f.right = std::min(room(1, kFeelerSpread), aheadRight);
     return f;
+}
+
+// Two feelers straight back from the rear corners.
+float AICarController::roomBehind(const CarController& car) const {
+    const GameObject& o = car.gameObject();
+    PhysicsWorld& world = PhysicsWorld::of(o.scene());
+    const float halfWidth = car.def.bodySize.x * 0.5f;
+    const Vec3 tail = car.def.bodyCenter - Vec3(0, 0, car.def.bodySize.z * 0.5f + 0.2f);
+    const Vec3 back = o.rotation() * -kForward;
+    float room = kRearReach;
+    for (float side : {-1.f, 1.f}) {
+        RaycastHit hit;
+        if (world.raycast(o.transformPoint(tail + Vec3(side * halfWidth, 0, 0)), back, hit,
+                          kRearReach, obstacleMask) &&
+            hit.gameObject.get() != &o)
+            room = std::min(room, hit.distance);
+    }
+    return room;
 }
 
 // Toward the goal, away from the nearer side wall; with something ahead it commits to
@@ -97,23 +124,76 @@ float AICarController::steerFor(const Feelers& f, float toGoal, float dt) {
     return std::clamp(toGoal + away, -1.f, 1.f);
 }
 
-// Progress is a metre travelled; time without it while trying to move counts as stuck.
+// Progress is a metre travelled; time without it while trying to move counts as stuck. A run
+// of stalls lasts until the car is well clear of the first one, and all of it counts as stuck.
 void AICarController::trackProgress(CarController& car, bool wantsToMove, float dt) {
     const Vec3 at = car.gameObject().position();
+    if (stalls_ > 0 && glm::length(at - stalledAt_) > kClearOfStall) stalls_ = 0;
+    if (stalls_ > 0) {
+        stuckTotal_ += dt;
+    } else if (!wantsToMove) {
+        stuckTotal_ = 0;
+    }
+    if (reverseLeft_ > 0) {
+        progressAt_ = at; // measured afresh once it drives on
+        sinceProgress_ = crawling_ = 0;
+        return;
+    }
+    crawling_ = wantsToMove && car.forwardSpeed() < kCrawlSpeed ? crawling_ + dt : 0;
     if (!haveProgress_ || !wantsToMove) {
         progressAt_ = at;
         haveProgress_ = true;
         sinceProgress_ = 0;
-        if (!wantsToMove) stuckTotal_ = 0;
         return;
     }
     if (glm::length(at - progressAt_) > kProgress) {
         progressAt_ = at;
-        sinceProgress_ = stuckTotal_ = 0;
+        sinceProgress_ = 0;
+        if (stalls_ == 0) stuckTotal_ = 0;
         return;
     }
     sinceProgress_ += dt;
-    stuckTotal_ += dt;
+    if (stalls_ == 0) stuckTotal_ += dt;
+}
+
+// The first time it backs out with the wheels turned away from the goal's side, which swings
+// the nose toward it (or round the obstacle). Further stalls in the same spot back out longer,
+// on the same lock while the car keeps turning (a turn in several goes, in a narrow lane), on
+// the other lock once it no longer turns; and a little longer or shorter than another car
+// would, so two cars jammed nose to nose do not keep meeting again.
+void AICarController::startBackingOut(const CarController& car, float angle) {
+    const GameObject& o = car.gameObject();
+    const Vec3 fw = o.forward();
+    const float yaw = glm::degrees(std::atan2(fw.x, fw.z));
+    if (stalls_ == 0) {
+        reverseSteer_ = (detourLeft_ > 0 ? detourSide_ : angle) >= 0 ? -1.f : 1.f;
+        stalledAt_ = o.position();
+    } else {
+        const float turned = std::abs(std::remainder(yaw - stalledYaw_, 360.f));
+        if (turned < kStillTurning) reverseSteer_ = -reverseSteer_;
+    }
+    stalledYaw_ = yaw;
+    ++stalls_;
+    const float longer = 1.f + 0.5f * static_cast<float>(std::min(stalls_ - 1, 3));
+    const float behind = std::abs(angle) > 90.f ? 1.6f : 1.f;
+    reverseLeft_ = reverseSeconds * longer * behind * engine().random().rangeClosed(0.8f, 1.2f);
+    reverseFor_ = 0;
+    reverseFrom_ = o.position();
+    sinceProgress_ = crawling_ = 0;
+    if (stalls_ >= unreachableAfterStalls && onUnreachable) onUnreachable(*this);
+}
+
+// The last resort: a car on its side, off its wheels or stuck for long is put back.
+bool AICarController::restartIfHopeless(CarController& car, float dt) {
+    const bool tipped = car.gameObject().up().y < kTippedUp || car.wheelsOnGround() == 0;
+    tipped_ = tipped ? tipped_ + dt : 0;
+    const bool lying = tippedSeconds > 0 && tipped_ > tippedSeconds;
+    if (!lying && !(resetAfterSeconds > 0 && stuckTotal_ > resetAfterSeconds)) return false;
+    stuckTotal_ = tipped_ = reverseLeft_ = 0;
+    stalls_ = 0;
+    haveProgress_ = false;
+    car.RestartCar();
+    return true;
 }
 
 void AICarController::drive(CarController& car) {
@@ -147,6 +227,7 @@ void AICarController::drive(CarController& car) {
     float gas = 1, brake = 0;
     if (distance < arriveDistance) {
         gas = 0;
+        stalls_ = 0; // there: whatever held it up is behind it
     } else if (car.speed() > limit + 5.f) {
         gas = 0;
         brake = 1;
@@ -155,26 +236,29 @@ void AICarController::drive(CarController& car) {
     }
 
     trackProgress(car, gas > 0, dt);
-    if (reverseLeft_ <= 0 && sinceProgress_ > stuckSeconds) {
-        // Backing out with the wheels turned the other way swings the nose toward the goal
-        // (or round the obstacle); a goal behind the car takes longer.
-        reverseLeft_ = std::abs(angle) > 90.f ? reverseSeconds * 1.6f : reverseSeconds;
-        reverseSteer_ = (detourLeft_ > 0 ? detourSide_ : angle) >= 0 ? -1.f : 1.f;
-        sinceProgress_ = 0;
-    }
+    if (reverseLeft_ <= 0 &&
+        ((sinceProgress_ > stuckSeconds && car.speed() < kRolling) || crawling_ > crawlSeconds))
+        startBackingOut(car, angle);
     float wheel = steer;
     if (reverseLeft_ > 0) {
         reverseLeft_ -= dt;
+        reverseFor_ += dt;
         gas = -1;
         brake = 0;
         wheel = reverseSteer_;
-        haveProgress_ = false; // progress is measured afresh once it drives on
+        // Far enough, or about to back into something: drive on, round the side the nose
+        // has swung to.
+        const float backed = glm::length(o.position() - reverseFrom_);
+        if (backed > kBackOutMetres + static_cast<float>(stalls_) ||
+            (reverseFor_ > 0.3f && roomBehind(car) < kRearMargin))
+            reverseLeft_ = 0;
+        if (reverseLeft_ <= 0) {
+            detourSide_ = -reverseSteer_;
+            detourLeft_ = kDetourHold;
+            sinceDetour_ = 0;
+        }
     }
-    if (resetAfterSeconds > 0 && stuckTotal_ > resetAfterSeconds) {
-        stuckTotal_ = 0;
-        reverseLeft_ = 0;
-        car.RestartCar();
-    }
+    if (restartIfHopeless(car, dt)) return;
     car.gasInput = gas;
     car.brakeInput = brake;
     car.handbrakeInput = 0;

@@ -1,7 +1,9 @@
 // AICarController: drives its car toward a chase target (an object, or else a point).
-// It steers at the target, throttles, brakes before sharp turns, steers away from walls
-// seen by three feeler rays, backs out when it makes no progress, and as a last resort
-// restarts the car (CarController::RestartCar) after a long time stuck.
+// It steers at the target, throttles, brakes before sharp turns, steers away from walls and
+// cars seen by five feeler rays, and backs out when it makes no progress or crawls while
+// throttling: each stall in a row backs out longer, to the other side. A target it stalls
+// on again and again is reported through `onUnreachable`. As a last resort it restarts the
+// car (CarController::RestartCar) when it lies on its side or stays stuck for long.
 // It drives only while the car may be driven (canControl) and VehicleSettings::aiMayDrive
 // allows; otherwise it leaves the pedals at rest. The car calls drive() each physics step
 // while its AI flag is set; switching this component on sets the flag, off clears it.
@@ -13,6 +15,7 @@
 #include "platform/core/Math.h"
 #include "platform/physics/LayerMatrix.h"
 
+#include <functional>
 #include <optional>
 
 namespace wa {
@@ -31,10 +34,16 @@ public:
     float sharpTurnSpeed = 45.f;             // km/h above which it brakes for a sharp turn
     float feelerLength = 8.f;                // m at standstill; grows by `feelerPerKmh` with speed
     float feelerPerKmh = 0.2f;               // m per km/h
-    std::uint32_t obstacleMask = kAllLayers; // what the feelers see
-    float stuckSeconds = 1.5f;               // without 1 m of progress: back out
-    float reverseSeconds = 1.2f;             // how long it backs out
-    float resetAfterSeconds = 12.f;          // stuck this long in all: restart the car (0: never)
+    std::uint32_t obstacleMask = kAllLayers; // what the feelers see (the game adds the cars)
+    float stuckSeconds = 1.2f;               // without 1 m of progress: back out
+    float crawlSeconds = 1.0f;               // throttling below 2 km/h this long: back out
+    float reverseSeconds = 1.2f;             // how long it first backs out; more on each stall
+    float resetAfterSeconds = 8.f;           // stuck this long in all: restart the car (0: never)
+    float tippedSeconds = 2.f;               // on its side or off its wheels: restart (0: never)
+    int unreachableAfterStalls = 3;          // stalls in a row that make the target unreachable
+    // Called when the target counts as unreachable; the game may pick a new one. Until it
+    // does, the AI keeps trying.
+    std::function<void(AICarController&)> onUnreachable;
 
     void setChaseTarget(GameObject* target);
     void setChasePoint(const Vec3& point);
@@ -43,6 +52,7 @@ public:
     // Where it heads: the target's position, else the point; none without either.
     std::optional<Vec3> destination() const;
     bool backingOut() const { return reverseLeft_ > 0; }
+    int stallsInARow() const { return stalls_; }
 
     void onEnable() override;
     void onDisable() override;
@@ -56,14 +66,20 @@ private:
         float reach = 0;                      // m, the feelers' length now
     };
     Feelers feel(const CarController& car) const;
+    float roomBehind(const CarController& car) const; // m, up to kRearReach
     float steerFor(const Feelers& f, float toGoal, float dt);
     void trackProgress(CarController& car, bool wantsToMove, float dt);
+    void startBackingOut(const CarController& car, float angle);
+    bool restartIfHopeless(CarController& car, float dt);
 
     const VehicleSettings* settings_ = nullptr;
     ObjectRef target_;
     std::optional<Vec3> point_;
-    Vec3 progressAt_{0};
+    Vec3 progressAt_{0}, stalledAt_{0}, reverseFrom_{0};
     float sinceProgress_ = 0, stuckTotal_ = 0, reverseLeft_ = 0, reverseSteer_ = 0;
+    float crawling_ = 0, tipped_ = 0, reverseFor_ = 0; // s
+    float stalledYaw_ = 0;                             // degrees, heading at the last stall
+    int stalls_ = 0;
     float detourLeft_ = 0, sinceDetour_ = 1e9f; // s
     float detourSide_ = 1;                      // 1: round the right, -1: round the left
     bool haveProgress_ = false;
