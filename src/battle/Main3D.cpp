@@ -3,6 +3,7 @@
 #include "battle/AI_myController.h"
 #include "battle/BattleVehicleRules.h"
 #include "battle/Health.h"
+#include "battle/LeaveBattle.h"
 #include "battle/StartPosition.h"
 #include "controls/ShotBTN.h"
 #include "platform/core/Engine.h"
@@ -10,7 +11,6 @@
 #include "platform/vehicle/CameraRig.h"
 #include "platform/vehicle/CarController.h"
 #include "profile/Prefs.h"
-#include "shell/LoadingScene.h"
 #include "weapons/CarCharacteristics.h"
 
 namespace wa {
@@ -129,9 +129,7 @@ Routine Main3D::StartEngine(Ref<CarController> car) {
 }
 
 void Main3D::ToMenu() {
-    engine().time().setTimeScale(1);
-    LoadingScene::sceneName = "MainMenu";
-    engine().loadScene("LoadingScene");
+    leaveBattleForMenu(engine());
 }
 
 } // namespace wa

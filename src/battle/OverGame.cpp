@@ -1,6 +1,7 @@
 #include "battle/OverGame.h"
 
 #include "battle/Dashboard.h"
+#include "battle/LeaveBattle.h"
 #include "localization/FontSelector.h"
 #include "localization/Words.h"
 #include "platform/core/Engine.h"
@@ -124,10 +125,7 @@ void OverGame::ResartLevel() {
 }
 
 void OverGame::ToMenu() {
-    Engine& e = engine();
-    e.time().setTimeScale(1);
-    LoadingScene::sceneName = "MainMenu";
-    e.loadScene("LoadingScene");
+    leaveBattleForMenu(engine());
 }
 
 } // namespace wa
