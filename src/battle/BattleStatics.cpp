@@ -5,6 +5,8 @@
 #include "battle/OverGame.h"
 #include "battle/SpawnWindow.h"
 #include "battle/Timer.h"
+#include "controls/Controls.h"
+#include "controls/TypeControls.h"
 #include "weapons/AIMPosition.h"
 
 namespace wa {
@@ -17,6 +19,8 @@ void resetBattleStatics() {
     OverGame::Instance.reset();
     SpawnWindow::Instance.reset();
     OverGame::isOverGame = false;
+    Controls::onSchemeLabels = {};
+    TypeControls::killCount = {};
 }
 
 } // namespace wa

@@ -1,6 +1,8 @@
 #include "battle/Dashboard.h"
 
 #include "battle/Main3D.h"
+#include "controls/Controls.h"
+#include "controls/TypeControls.h"
 #include "platform/core/Scene.h"
 #include "platform/vehicle/CarController.h"
 
@@ -10,6 +12,17 @@ namespace wa {
 
 void Dashboard::awake() {
     if (!Instance) Instance = Ref<Dashboard>(this);
+    // The active control scheme brings its own kill and clock labels.
+    Controls::onSchemeLabels = [](Label* killLabel, Label* timerLabel) {
+        Dashboard* d = Instance.get();
+        if (!d) return;
+        if (killLabel) d->activekillEnemiesLabel = Ref<Label>(killLabel);
+        if (timerLabel) d->activeTimerLabel = Ref<Label>(timerLabel);
+    };
+    TypeControls::killCount = [] {
+        const Dashboard* d = Instance.get();
+        return d ? d->countEnemiesKill : 0;
+    };
     countEnemiesKill = 0;
     deathPlayerCount = 0;
     if (GameObject* parent = gameObject().parent()) mainCam2D = parent->ref();

@@ -58,11 +58,11 @@ void Timer::update() {
 
 void Timer::show() {
     const int left = static_cast<int>(timerValue);
-    if (left == shown_) return;
     const Dashboard* d = Dashboard::Instance.get();
     Label* label = d ? d->activeTimerLabel.get() : nullptr;
-    if (!label) return;
+    if (!label || (left == shown_ && label == shownOn_.get())) return;
     shown_ = left;
+    shownOn_ = Ref<Label>(label);
     char text[16];
     const auto end = fmt::format_to_n(text, sizeof text - 1, "{:02}:{:02}", left / 60,
                                       static_cast<int>(std::fmod(timerValue, 60.f)));

@@ -5,6 +5,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
+#include "platform/ui/Label.h"
 
 #include <optional>
 
@@ -26,7 +27,9 @@ public:
 
 private:
     void show();
-    int shown_ = -1; // seconds on the label, so an unchanged clock is not written again
+    // What the label shows, so an unchanged clock is not written again.
+    int shown_ = -1;
+    Ref<Label> shownOn_;
 };
 
 } // namespace wa

@@ -1,6 +1,8 @@
 // The battle HUD: counters, cameras, the minimap camera, the radar sweep, the restart control.
 #include "battle/MinimapCamera.h"
 #include "battle/Radar.h"
+#include "controls/Controls.h"
+#include "controls/TypeControls.h"
 #include "platform/render/Camera.h"
 
 #include "BattleFixture.h"
@@ -86,6 +88,29 @@ TEST_F(DashboardTest, TheRestartControlPutsThePlayerOnASlotAtAnyTime) {
     dashboard().RestartCar();
     EXPECT_TRUE(onSomeSlot(car));
     EXPECT_TRUE(health(car).isDestroy);
+}
+
+} // namespace
+} // namespace wa::test
+
+namespace wa::test {
+namespace {
+
+TEST_F(DashboardTest, TheActiveSchemesLabelsTakeOverTheKillsAndTheClock) {
+    GameObject& scheme = h.scene().createObject("scheme");
+    Label& kills = scheme.addComponent<Label>();
+    Label& clock = scheme.addComponent<Label>();
+    ASSERT_TRUE(Controls::onSchemeLabels);
+    Controls::onSchemeLabels(&kills, &clock);
+    h.step();
+    EXPECT_EQ(clock.text(), "01:30") << "written at once, though the time did not change";
+    health(*bots()[0]).TakeDamage(1e5f, &player());
+    EXPECT_EQ(kills.text(), "1");
+    ASSERT_TRUE(TypeControls::killCount);
+    EXPECT_EQ(TypeControls::killCount(), 1);
+    // A scheme without labels leaves the ones in use.
+    Controls::onSchemeLabels(nullptr, nullptr);
+    EXPECT_EQ(dashboard().activeTimerLabel.get(), &clock);
 }
 
 } // namespace
