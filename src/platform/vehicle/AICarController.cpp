@@ -11,21 +11,25 @@
 
 namespace wa {
 namespace {
-constexpr float kProgress = 1.f;      // m that count as progress
-constexpr float kFeelerSpread = 30.f; // degrees of the side feelers off the nose
-constexpr float kWallMargin = 3.f;    // m it means to stop short of a wall
-constexpr float kCrawl = 12.f;        // km/h it may always do, to steer round things
-constexpr float kBlocked = 0.6f;      // share of the front feeler below which the way is blocked
-constexpr float kDetourHold = 1.f;    // s it keeps going round after the way clears
-constexpr float kRememberSide = 3.f;  // s within which a new obstacle is passed the same side
-constexpr float kCrawlSpeed = 2.f;    // km/h below which a throttled car is crawling
-constexpr float kRolling = 5.f;       // km/h at which a slow starter is still under way
-constexpr float kClearOfStall = 6.f;  // m from the last stall that end a run of stalls
-constexpr float kRearReach = 4.f;     // m the rear feelers look
-constexpr float kRearMargin = 1.f;    // m behind at which backing out stops
-constexpr float kBackOutMetres = 4.f; // m backed out that are enough, plus one per stall
-constexpr float kTippedUp = 0.5f;     // the car's up vector below this height: on its side
-constexpr float kStillTurning = 12.f; // degrees turned between two stalls that show headway
+constexpr float kProgress = 1.f;       // m that count as progress
+constexpr float kFeelerSpread = 30.f;  // degrees of the side feelers off the nose
+constexpr float kWallMargin = 3.f;     // m it means to stop short of a wall
+constexpr float kCrawl = 12.f;         // km/h it may always do, to steer round things
+constexpr float kBlocked = 0.6f;       // share of the front feeler below which the way is blocked
+constexpr float kDetourHold = 1.f;     // s it keeps going round after the way clears
+constexpr float kRememberSide = 3.f;   // s within which a new obstacle is passed the same side
+constexpr float kCrawlSpeed = 2.f;     // km/h below which a throttled car is crawling
+constexpr float kRolling = 5.f;        // km/h at which a slow starter is still under way
+constexpr float kClearOfStall = 6.f;   // m from the last stall that end a run of stalls
+constexpr float kRearReach = 4.f;      // m the rear feelers look
+constexpr float kRearMargin = 1.f;     // m behind at which backing out stops
+constexpr float kBackOutMetres = 4.f;  // m backed out that are enough, plus one per stall
+constexpr float kTippedUp = 0.5f;      // the car's up vector below this height: on its side
+constexpr float kDrivableSlope = 0.7f; // a hit whose normal points this far up is a ramp
+constexpr float kFrontMargin = 0.8f;   // m ahead at which it stops pushing and backs out
+constexpr float kReverseGrace = 0.6f;  // s backing out before it checks it is getting anywhere
+constexpr float kBackingSlow = 3.f;    // km/h below which backing out is held up
+constexpr float kStillTurning = 12.f;  // degrees turned between two stalls that show headway
 } // namespace
 
 void AICarController::setChaseTarget(GameObject* target) {
@@ -78,7 +82,8 @@ AICarController::Feelers AICarController::feel(const CarController& car) const {
         const Vec3 from = o.transformPoint(nose + Vec3(side * halfWidth, 0, 0));
         const Vec3 dir = o.rotation() * (eulerToQuat({0, angle, 0}) * kForward);
         RaycastHit hit;
-        if (world.raycast(from, dir, hit, f.reach, obstacleMask) && hit.gameObject.get() != &o)
+        if (world.raycast(from, dir, hit, f.reach, obstacleMask) && hit.gameObject.get() != &o &&
+            hit.normal.y < kDrivableSlope)
             return hit.distance / f.reach;
         return 1.f;
     };
@@ -101,7 +106,7 @@ float AICarController::roomBehind(const CarController& car) const {
         RaycastHit hit;
         if (world.raycast(o.transformPoint(tail + Vec3(side * halfWidth, 0, 0)), back, hit,
                           kRearReach, obstacleMask) &&
-            hit.gameObject.get() != &o)
+            hit.gameObject.get() != &o && hit.normal.y < kDrivableSlope)
             room = std::min(room, hit.distance);
     }
     return room;
@@ -236,8 +241,11 @@ void AICarController::drive(CarController& car) {
     }
 
     trackProgress(car, gas > 0, dt);
+    // Nose against something: no use pushing.
+    const bool pressed = gas > 0 && ahead < kFrontMargin && car.speed() < kCrawl;
     if (reverseLeft_ <= 0 &&
-        ((sinceProgress_ > stuckSeconds && car.speed() < kRolling) || crawling_ > crawlSeconds))
+        (pressed || (sinceProgress_ > stuckSeconds && car.speed() < kRolling) ||
+         crawling_ > crawlSeconds))
         startBackingOut(car, angle);
     float wheel = steer;
     if (reverseLeft_ > 0) {
@@ -246,11 +254,12 @@ void AICarController::drive(CarController& car) {
         gas = -1;
         brake = 0;
         wheel = reverseSteer_;
-        // Far enough, or about to back into something: drive on, round the side the nose
-        // has swung to.
+        // Far enough, about to back into something or held up behind as well: drive on,
+        // round the side the nose has swung to.
         const float backed = glm::length(o.position() - reverseFrom_);
         if (backed > kBackOutMetres + static_cast<float>(stalls_) ||
-            (reverseFor_ > 0.3f && roomBehind(car) < kRearMargin))
+            (reverseFor_ > kReverseGrace &&
+             (car.speed() < kBackingSlow || roomBehind(car) < kRearMargin)))
             reverseLeft_ = 0;
         if (reverseLeft_ <= 0) {
             detourSide_ = -reverseSteer_;
