@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace wa {
 namespace {
@@ -26,6 +27,7 @@ constexpr float kRearMargin = 1.f;     // m behind at which backing out stops
 constexpr float kBackOutMetres = 4.f;  // m backed out that are enough, plus one per stall
 constexpr float kTippedUp = 0.5f;      // the car's up vector below this height: on its side
 constexpr float kDrivableSlope = 0.7f; // a hit whose normal points this far up is a ramp
+constexpr float kHeadOn = 0.5f;        // share of a contact's push along the car: nose or tail on
 constexpr float kFrontMargin = 0.8f;   // m ahead at which it stops pushing and backs out
 constexpr float kReverseGrace = 0.6f;  // s backing out before it checks it is getting anywhere
 constexpr float kBackingSlow = 3.f;    // km/h below which backing out is held up
@@ -66,6 +68,21 @@ void AICarController::onDisable() {
     if (auto* car = gameObject().getComponent<CarController>(); car && car->ai_.get() == this) {
         car->isAI = false;
         car->gasInput = car->brakeInput = car->steerInput = car->handbrakeInput = 0;
+    }
+}
+
+// Touching something nose or tail on: the feelers miss what is closer than their start.
+void AICarController::onCollisionEnter(const Collision& collision) {
+    onCollisionStay(collision);
+}
+
+void AICarController::onCollisionStay(const Collision& collision) {
+    const Quat toLocal = glm::inverse(gameObject().rotation());
+    for (std::uint8_t k = 0; k < collision.contactCount; ++k) {
+        const Vec3 n = toLocal * collision.contacts[k].normal; // from the other side to this car
+        if (std::abs(n.y) > kDrivableSlope) continue; // the ground, or something on the roof
+        touchAhead_ = touchAhead_ || n.z < -kHeadOn;
+        touchBehind_ = touchBehind_ || n.z > kHeadOn;
     }
 }
 
@@ -205,6 +222,8 @@ void AICarController::drive(CarController& car) {
     const float dt = Time::kFixedDelta;
     const VehicleSettings& s = *settings_;
     const std::optional<Vec3> goal = destination();
+    const bool touchAhead = std::exchange(touchAhead_, false);
+    const bool touchBehind = std::exchange(touchBehind_, false);
     if (!car.canControl || (s.aiMayDrive && !s.aiMayDrive()) || mode == Mode::Stop || !goal) {
         car.gasInput = car.steerInput = car.handbrakeInput = 0;
         car.brakeInput = mode == Mode::Stop || !goal ? 1.f : 0.f;
@@ -242,7 +261,7 @@ void AICarController::drive(CarController& car) {
 
     trackProgress(car, gas > 0, dt);
     // Nose against something: no use pushing.
-    const bool pressed = gas > 0 && ahead < kFrontMargin && car.speed() < kCrawl;
+    const bool pressed = gas > 0 && (ahead < kFrontMargin || touchAhead) && car.speed() < kCrawl;
     if (reverseLeft_ <= 0 &&
         (pressed || (sinceProgress_ > stuckSeconds && car.speed() < kRolling) ||
          crawling_ > crawlSeconds))
@@ -259,7 +278,7 @@ void AICarController::drive(CarController& car) {
         const float backed = glm::length(o.position() - reverseFrom_);
         if (backed > kBackOutMetres + static_cast<float>(stalls_) ||
             (reverseFor_ > kReverseGrace &&
-             (car.speed() < kBackingSlow || roomBehind(car) < kRearMargin)))
+             (car.speed() < kBackingSlow || touchBehind || roomBehind(car) < kRearMargin)))
             reverseLeft_ = 0;
         if (reverseLeft_ <= 0) {
             detourSide_ = -reverseSteer_;

@@ -56,6 +56,8 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    void onCollisionEnter(const Collision& collision) override;
+    void onCollisionStay(const Collision& collision) override;
 
     // One driving step: writes the car's inputs.
     void drive(CarController& car);
@@ -80,6 +82,8 @@ private:
     float crawling_ = 0, tipped_ = 0, reverseFor_ = 0; // s
     float stalledYaw_ = 0;                             // degrees, heading at the last stall
     int stalls_ = 0;
+    bool touchAhead_ = false,
+         touchBehind_ = false;                  // pushed on the nose or tail since the last step
     float detourLeft_ = 0, sinceDetour_ = 1e9f; // s
     float detourSide_ = 1;                      // 1: round the right, -1: round the left
     bool haveProgress_ = false;
