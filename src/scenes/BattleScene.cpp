@@ -28,6 +28,7 @@
 #include "scenes/cars/CarDesign.h"
 #include "scenes/cars/CarTemplates.h"
 #include "scenes/cars/WeaponModels.h"
+#include "scenes/hud/ControlsHud.h"
 #include "weapons/BigGun.h"
 #include "weapons/CarCharacteristics.h"
 #include "weapons/Firegun.h"
@@ -165,7 +166,8 @@ Template botHealthBar() {
     };
 }
 
-// Kills, the clock and the player's health bar, along the top of the screen.
+// The player's health bar and the radar; the kills and the clock are the control
+// scheme's (Controls hands its labels to the dashboard).
 void buildHud(GameObject& dash, Dashboard& d) {
     GameObject& health = dash.scene().createObject("PlayerHealth", &dash);
     health.setLayer(Layers::kUI);
@@ -176,18 +178,6 @@ void buildHud(GameObject& dash, Dashboard& d) {
         addSprite(health, "slider", "bar_fill", {252, 18}, {10, 0}, {0.3f, 0.9f, 0.35f, 1});
     fill.fillDirection = FillDirection::Horizontal;
     d.playerHealthSlider = health.ref();
-
-    GameObject& kills = dash.scene().createObject("Kills", &dash);
-    kills.setLayer(Layers::kUI);
-    anchor(kills, UiAnchor::Side::TopRight, {-90, -40});
-    addSprite(kills, "icon", "skull", {38, 38}, {-34, 0});
-    d.activekillEnemiesLabel = Ref<Label>(&addLabel(kills, "count", "0", 34, {22, 0}));
-
-    GameObject& clock = dash.scene().createObject("Clock", &dash);
-    clock.setLayer(Layers::kUI);
-    anchor(clock, UiAnchor::Side::Top, {0, -40});
-    addSprite(clock, "icon", "clock", {34, 34}, {-62, 0});
-    d.activeTimerLabel = Ref<Label>(&addLabel(clock, "time", "00:00", 34, {20, 0}));
 
     // The minimap camera draws into the radar disc's square, top right.
     GameObject& radar = dash.scene().createObject("Radar", &dash);
@@ -342,6 +332,7 @@ void buildBattleObjects(Scene& scene) {
     Dashboard& d = dash.addComponent<Dashboard>();
     d.cameraRigName = kCameraRig;
     buildHud(dash, d);
+    buildControlsHud(dash);
     dash.addComponent<Timer>();
     buildResultWindow(dash);
     buildSpawnWindow(dash);
