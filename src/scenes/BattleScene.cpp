@@ -274,6 +274,8 @@ void buildMinimapCamera(Scene& s) {
     o.addComponent<MinimapCamera>();
     Camera& cam = o.addComponent<Camera>();
     cam.fieldOfView = 60;
+    // From 40 m up: skip roofs and anything else above 15 m, so the map shows the floor.
+    cam.nearClip = 25;
     cam.farClip = 120;
     cam.depth = 5;
     cam.drawSky = false;

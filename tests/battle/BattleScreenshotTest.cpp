@@ -1,0 +1,88 @@
+// Renders a hangar battle, HUD included, into a PNG file (WA_SCREENSHOT_DIR, else
+// ./screenshots). Needs a display: skipped without one (run under
+// xvfb-run -s "-screen 0 1280x720x24").
+#include "battle/BattleStatics.h"
+#include "battle/Main3D.h"
+#include "controls/ShotBTN.h"
+#include "localization/LocalizationStatics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderService.h"
+#include "platform/render/Window.h"
+#include "platform/res/Resources.h"
+#include "platform/store/ProfileStore.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UiModule.h"
+#include "profile/Characteristics.h"
+#include "profile/Game.h"
+#include "profile/GarageState.h"
+#include "profile/Prefs.h"
+#include "scenes/BattleScene.h"
+#include "scenes/arenas/Arenas.h"
+
+#include "platform/store/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace wa::test {
+namespace {
+
+TEST(BattleScreenshot, AHangarBattleWithItsHud) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    Window window;
+    WindowSettings ws;
+    ws.width = 1280;
+    ws.height = 720;
+    ws.fullscreen = false;
+    ws.vsync = false;
+    ws.stateFile.clear();
+    Log windowLog;
+    if (const std::string why = window.open(ws, windowLog); !why.empty()) GTEST_SKIP() << why;
+    TempDir dir;
+    VirtualClock clock;
+    Engine engine(clock, 11);
+    engine.addService(std::make_unique<Resources>(dir.path(), &engine.log()));
+    auto& store = engine.addService(std::make_unique<ProfileStore>(engine.log()));
+    ASSERT_TRUE(store.open(dir / "profile.db").ok());
+    engine.addService(std::make_unique<Physics>());
+    auto& render = engine.addService(std::make_unique<RenderService>(engine, window));
+    if (!render.drawsImages()) GTEST_SKIP() << "the renderer draws no images";
+    engine.addService(std::make_unique<TweenService>(engine));
+    engine.addService(std::make_unique<UiModule>(engine, &render.canvas()));
+    Game::Bind(&engine);
+    resetLocalizationStatics();
+    Prefs::ResetRunState();
+    Characteristics::ResetRunState();
+    GarageState::ResetRunState();
+    ShotBTN::resetStatics();
+    resetBattleStatics();
+    Characteristics::InitCharacteristic();
+    Prefs::SetIntPrefs(Prefs::activeLevel, 0);
+    SceneDef def = arenaSceneDef(0);
+    def.steps.push_back([](Scene& s) { buildBattleObjects(s); });
+    engine.registerScene("battle", def);
+    engine.loadScene("battle");
+    for (int i = 0; i < 240; ++i) {
+        clock.advance(1.0 / 60);
+        engine.frame();
+    }
+    const char* env = std::getenv("WA_SCREENSHOT_DIR");
+    const std::filesystem::path out = env && *env ? env : "screenshots";
+    std::filesystem::create_directories(out);
+    const auto path = out / "battle_hangar.png";
+    std::filesystem::remove(path);
+    render.saveScreenshot(path.string());
+    clock.advance(1.0 / 60);
+    engine.frame();
+    window.swap();
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_GT(std::filesystem::file_size(path), 60000u);
+    resetBattleStatics();
+    ShotBTN::resetStatics();
+    Game::Bind(nullptr);
+}
+
+} // namespace
+} // namespace wa::test
