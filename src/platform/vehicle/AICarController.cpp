@@ -19,17 +19,17 @@ constexpr float kCrawl = 12.f;         // km/h it may always do, to steer round 
 constexpr float kBlocked = 0.6f;       // share of the front feeler below which the way is blocked
 constexpr float kDetourHold = 1.f;     // s it keeps going round after the way clears
 constexpr float kRememberSide = 3.f;   // s within which a new obstacle is passed the same side
-constexpr float kCrawlSpeed = 2.f;     // km/h below which a throttled car is crawling
+constexpr float kCrawlSpeed = 4.f;     // km/h below which a throttled car is crawling
 constexpr float kRolling = 5.f;        // km/h at which a slow starter is still under way
 constexpr float kClearOfStall = 6.f;   // m from the last stall that end a run of stalls
 constexpr float kRearReach = 4.f;      // m the rear feelers look
 constexpr float kRearMargin = 1.f;     // m behind at which backing out stops
-constexpr float kBackOutMetres = 4.f;  // m backed out that are enough, plus one per stall
 constexpr float kTippedUp = 0.5f;      // the car's up vector below this height: on its side
 constexpr float kDrivableSlope = 0.7f; // a hit whose normal points this far up is a ramp
 constexpr float kHeadOn = 0.5f;        // share of a contact's push along the car: nose or tail on
 constexpr float kFrontMargin = 0.8f;   // m ahead at which it stops pushing and backs out
-constexpr float kReverseGrace = 0.6f;  // s backing out before it checks it is getting anywhere
+constexpr float kRearGrace = 0.3f;     // s backing out before it looks behind
+constexpr float kReverseGrace = 1.f;   // s backing out before it checks it is getting anywhere
 constexpr float kBackingSlow = 3.f;    // km/h below which backing out is held up
 constexpr float kStillTurning = 12.f;  // degrees turned between two stalls that show headway
 } // namespace
@@ -198,7 +198,8 @@ void AICarController::startBackingOut(const CarController& car, float angle) {
     ++stalls_;
     const float longer = 1.f + 0.5f * static_cast<float>(std::min(stalls_ - 1, 3));
     const float behind = std::abs(angle) > 90.f ? 1.6f : 1.f;
-    reverseLeft_ = reverseSeconds * longer * behind * engine().random().rangeClosed(0.8f, 1.2f);
+    reverseLeft_ = reverseSeconds * longer * behind;
+    backOut_ = reverseMetres * longer * behind * engine().random().rangeClosed(0.8f, 1.2f);
     reverseFor_ = 0;
     reverseFrom_ = o.position();
     sinceProgress_ = crawling_ = 0;
@@ -276,9 +277,9 @@ void AICarController::drive(CarController& car) {
         // Far enough, about to back into something or held up behind as well: drive on,
         // round the side the nose has swung to.
         const float backed = glm::length(o.position() - reverseFrom_);
-        if (backed > kBackOutMetres + static_cast<float>(stalls_) ||
-            (reverseFor_ > kReverseGrace &&
-             (car.speed() < kBackingSlow || touchBehind || roomBehind(car) < kRearMargin)))
+        if (backed > backOut_ ||
+            (reverseFor_ > kRearGrace && (touchBehind || roomBehind(car) < kRearMargin)) ||
+            (reverseFor_ > kReverseGrace && car.speed() < kBackingSlow))
             reverseLeft_ = 0;
         if (reverseLeft_ <= 0) {
             detourSide_ = -reverseSteer_;

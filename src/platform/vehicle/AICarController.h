@@ -36,11 +36,12 @@ public:
     float feelerPerKmh = 0.2f;               // m per km/h
     std::uint32_t obstacleMask = kAllLayers; // what the feelers see (the game adds the cars)
     float stuckSeconds = 1.2f;               // without 1 m of progress: back out
-    float crawlSeconds = 1.0f;               // throttling below 2 km/h this long: back out
-    float reverseSeconds = 1.2f;             // how long it first backs out; more on each stall
+    float crawlSeconds = 1.2f;               // throttling below 4 km/h this long: back out
+    float reverseMetres = 3.f;               // how far it first backs out; more on each stall
+    float reverseSeconds = 2.f;              // and at most how long
     float resetAfterSeconds = 8.f;           // stuck this long in all: restart the car (0: never)
     float tippedSeconds = 2.f;               // on its side or off its wheels: restart (0: never)
-    int unreachableAfterStalls = 3;          // stalls in a row that make the target unreachable
+    int unreachableAfterStalls = 2;          // stalls in a row that make the target unreachable
     // Called when the target counts as unreachable; the game may pick a new one. Until it
     // does, the AI keeps trying.
     std::function<void(AICarController&)> onUnreachable;
@@ -80,6 +81,7 @@ private:
     Vec3 progressAt_{0}, stalledAt_{0}, reverseFrom_{0};
     float sinceProgress_ = 0, stuckTotal_ = 0, reverseLeft_ = 0, reverseSteer_ = 0;
     float crawling_ = 0, tipped_ = 0, reverseFor_ = 0; // s
+    float backOut_ = 0;                                // m to back out this time
     float stalledYaw_ = 0;                             // degrees, heading at the last stall
     int stalls_ = 0;
     bool touchAhead_ = false,

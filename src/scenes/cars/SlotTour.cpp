@@ -39,6 +39,12 @@ void SlotTour::start() {
             flatDistance(found[nearest]->position(), here))
             nearest = i;
     next_ = nearest;
+    // The AI says when it keeps stalling on the way: then try another slot.
+    if (auto* ai = gameObject().getComponent<AICarController>())
+        ai->onUnreachable = [this](AICarController&) {
+            ++abandoned_;
+            advance();
+        };
     advance();
 }
 
@@ -63,9 +69,13 @@ void SlotTour::fixedUpdate() {
 }
 
 void SlotTour::onCollisionEnter(const Collision&) {
-    if (slots_.empty() || sinceChange_ < bumpPause) return;
+    if (!giveUpOnBump || slots_.empty() || sinceChange_ < bumpPause) return;
     ++abandoned_;
     advance();
+}
+
+void SlotTour::onDestroy() {
+    if (auto* ai = gameObject().getComponent<AICarController>()) ai->onUnreachable = nullptr;
 }
 
 // The next slot in turn that the car can see from where it is, so it drives on an open

@@ -1,8 +1,8 @@
 // SlotTour: drives its car round the arena's start slots in turn, through the car's
 // AICarController: each slot is the chase point until the car comes within
 // `reachDistance` of it, then the next one in turn that is in plain sight is. Like a bot in battle,
-// it also gives up on a slot when the car bumps into something or makes no headway towards it for a
-// while, which is how a car that drives straight at its goal gets round what is in the way. The
+// it also gives up on a slot when the AI reports it unreachable (it keeps stalling on the way) or
+// makes no headway towards it for a while, and optionally when the car bumps into something. The
 // drive mode's autoplay driver, and the way the tests send cars round an arena.
 #pragma once
 
@@ -15,9 +15,10 @@ namespace wa {
 
 class SlotTour : public Component {
 public:
-    float reachDistance = 10; // metres, measured flat
-    float giveUpAfter = 5;    // seconds without getting 3 m closer to the slot
-    float bumpPause = 1;      // seconds after a change of slot in which bumps are ignored
+    float reachDistance = 10;  // metres, measured flat
+    float giveUpAfter = 5;     // seconds without getting 3 m closer to the slot
+    bool giveUpOnBump = false; // any bump also gives up the slot
+    float bumpPause = 1;       // seconds after a change of slot in which bumps are ignored
 
     int reached() const { return reached_; }     // slots reached so far
     int abandoned() const { return abandoned_; } // slots given up on
@@ -26,6 +27,7 @@ public:
     void start() override;
     void fixedUpdate() override;
     void onCollisionEnter(const Collision& collision) override;
+    void onDestroy() override;
 
 private:
     void advance();
