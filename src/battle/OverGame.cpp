@@ -40,6 +40,10 @@ void OverGame::start() {
     if (!Instance) Instance = Ref<OverGame>(this);
 }
 
+void OverGame::onDestroy() {
+    if (Instance.get() == this) isOverGame = false;
+}
+
 void OverGame::OpenOverGameWindow() {
     Engine& e = engine();
     int a = Prefs::GetIntPrefs(Prefs::activeLevel);

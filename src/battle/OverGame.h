@@ -29,6 +29,8 @@ public:
     void ToMenu();
 
     void start() override;
+    // Leaving the scene ends the match state too.
+    void onDestroy() override;
 
 private:
     Routine appear();

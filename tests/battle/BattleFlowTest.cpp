@@ -32,6 +32,7 @@ TEST_F(BattleFlowTest, LoadingScreenArenaMatchAndBackToTheMenu) {
         h.step();
     EXPECT_EQ(h.engine.activeSceneName(), "MainMenu");
     EXPECT_FALSE(Main3D::Instance) << "the battle's instance ended with its scene";
+    EXPECT_FALSE(OverGame::isOverGame) << "the match state ended with its scene";
 }
 
 } // namespace
