@@ -138,3 +138,27 @@ TEST_F(Main3DTest, ACurrentCarOutsideTheGarageDrivesCarZero) {
 
 } // namespace
 } // namespace wa::test
+
+namespace wa::test {
+namespace {
+
+TEST_F(Main3DTest, ReplacementBotsLandOnAnySlotThePlayersAndTakenOnesIncluded) {
+    loadArena(0);
+    const auto all = slots();
+    GameObject* playerSlot = nullptr;
+    for (GameObject* s : all)
+        if (!s->getComponent<StartPosition>()->emptyPlace) playerSlot = s;
+    std::set<GameObject*> hit;
+    for (int i = 0; i < 60; ++i) {
+        main3D().CreateBotCar();
+        GameObject& bot = *main3D().carsOnTrack.back().get();
+        for (GameObject* s : all)
+            if (flatDistance(bot.position(), s->position()) < 0.5f) hit.insert(s);
+    }
+    EXPECT_EQ(main3D().carsOnTrack.size(), all.size() + 60);
+    EXPECT_EQ(hit.size(), all.size()) << "every slot drawn, occupied or not";
+    EXPECT_TRUE(hit.count(playerSlot));
+}
+
+} // namespace
+} // namespace wa::test
