@@ -80,9 +80,9 @@ void main() {
 
     vec3 h = normalize(uSunDir + normalize(uEye - vWorld));
     float x = max(dot(n, h), 0.0);
-    float spec = x / (uShininess - uShininess * x + x); // Schlick's stand-in for pow()
+    float highlight = x / (uShininess - uShininess * x + x); // Schlick's stand-in for pow()
     vec3 color = albedo * ambient +
-                 uSunColor * ((albedo * ndl + spec * uSpecular * min(ndl * 8.0, 1.0)) * visible);
+                 uSunColor * ((albedo * ndl + highlight * uSpecular * min(ndl * 8.0, 1.0)) * visible);
     color = mix(color, albedo, uUnlit) + uEmission;
     color = mix(uFogColor, color, vFog);
     fragColor = vec4(sqrt(max(color, vec3(0.0))), base.a);
