@@ -175,6 +175,7 @@ Routine Health::DelayToCreateBot() {
 
 Routine Health::DestroyBot() {
     co_await waitSeconds(kWreckLifetime);
+    if (GameObject* bar = currentSlider.get()) scene().destroy(*bar); // it lives on the HUD
     scene().destroy(gameObject());
 }
 

@@ -98,11 +98,12 @@ TEST_F(HealthTest, ABotBecomesABlackWreckWithoutControlsWheelsOrWeapons) {
     EXPECT_FLOAT_EQ(m.bounciness, 0);
     EXPECT_EQ(m.frictionCombine, CombineMode::Maximum);
     EXPECT_EQ(m.bounceCombine, CombineMode::Minimum);
-    const ObjectRef wreck = bot.ref();
+    const ObjectRef wreck = bot.ref(), barRef = bar->ref();
     h.run(9.9);
     EXPECT_TRUE(wreck);
     h.run(0.2);
     EXPECT_FALSE(wreck);
+    EXPECT_FALSE(barRef) << "its bar goes with it";
 }
 
 TEST_F(HealthTest, ThePlayerIsBackOnAStartSlotThreeSecondsAfterDying) {
