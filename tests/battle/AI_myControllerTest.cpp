@@ -2,6 +2,7 @@
 #include "battle/AI_myController.h"
 #include "battle/FindParent.h"
 #include "battle/HealthBot.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Widget.h"
 
 #include "BattleFixture.h"
@@ -108,8 +109,17 @@ TEST_F(AI_myControllerTest, ABotsBarShowsOnlyWhenTheBotIsOnScreenAndNear) {
         EXPECT_EQ(bot.getComponent<CarCharacteristics>()->isVisible, k.visible) << k.where;
         EXPECT_FLOAT_EQ(bar.color.a, k.alpha) << k.where;
         if (k.alpha > 0) {
+            // Over the bot's place on screen, raised by 2000 / d, scaled by 7 / d.
             const float d = glm::distance(cam.position(), bot.position());
-            EXPECT_NEAR(bar.gameObject().localScale().x, 7 / d, 1e-3f) << k.where;
+            const GameObject& b = bar.gameObject();
+            EXPECT_NEAR(b.localScale().x, 7 / d, 1e-3f) << k.where;
+            Vec3 viewport = cam.getComponent<Camera>()->worldToViewportPoint(bot.position());
+            viewport.z = 0;
+            const Vec3 onHud =
+                dashboard().mainCam2D->getComponent<Camera>()->viewportToWorldPoint(viewport);
+            const Vec3 local = b.parent()->inverseTransformPoint(onHud);
+            EXPECT_NEAR(b.localPosition().x, local.x, 0.5f) << k.where;
+            EXPECT_NEAR(b.localPosition().y, local.y + 2000 / d, 0.5f) << k.where;
         }
     }
 }
