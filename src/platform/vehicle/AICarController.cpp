@@ -12,35 +12,40 @@
 
 namespace wa {
 namespace {
+constexpr float kFar = 1e9f;           // m, farther than any goal
+constexpr float kHeadway = 3.f;        // m closer to the goal that count as headway
 constexpr float kProgress = 1.f;       // m that count as progress
 constexpr float kFeelerSpread = 30.f;  // degrees of the side feelers off the nose
 constexpr float kWallMargin = 3.f;     // m it means to stop short of a wall
 constexpr float kCrawl = 12.f;         // km/h it may always do, to steer round things
 constexpr float kBlocked = 0.6f;       // share of the front feeler below which the way is blocked
 constexpr float kDetourHold = 1.f;     // s it keeps going round after the way clears
+constexpr float kOnCourse = 0.25f;     // share of full lock within which the goal is dead ahead
 constexpr float kRememberSide = 3.f;   // s within which a new obstacle is passed the same side
 constexpr float kCrawlSpeed = 4.f;     // km/h below which a throttled car is crawling
 constexpr float kRolling = 5.f;        // km/h at which a slow starter is still under way
 constexpr float kClearOfStall = 6.f;   // m from the last stall that end a run of stalls
 constexpr float kRearReach = 4.f;      // m the rear feelers look
-constexpr float kRearMargin = 1.f;     // m behind at which backing out stops
+constexpr float kRearMargin = 0.4f;    // m behind at which backing out stops
 constexpr float kTippedUp = 0.5f;      // the car's up vector below this height: on its side
 constexpr float kDrivableSlope = 0.7f; // a hit whose normal points this far up is a ramp
 constexpr float kHeadOn = 0.5f;        // share of a contact's push along the car: nose or tail on
-constexpr float kFrontMargin = 0.8f;   // m ahead at which it stops pushing and backs out
+constexpr float kFrontMargin = 0.5f;   // m ahead at which it stops pushing and backs out
 constexpr float kRearGrace = 0.3f;     // s backing out before it looks behind
 constexpr float kReverseGrace = 1.f;   // s backing out before it checks it is getting anywhere
 constexpr float kBackingSlow = 3.f;    // km/h below which backing out is held up
-constexpr float kStillTurning = 12.f;  // degrees turned between two stalls that show headway
+constexpr float kStillTurning = 4.f;   // degrees turned between two stalls that show headway
 } // namespace
 
 void AICarController::setChaseTarget(GameObject* target) {
     target_ = ObjectRef(target);
+    closest_ = kFar;
 }
 
 void AICarController::setChasePoint(const Vec3& point) {
     target_.reset();
     point_ = point;
+    closest_ = kFar;
 }
 
 void AICarController::clearChase() {
@@ -141,6 +146,7 @@ float AICarController::steerFor(const Feelers& f, float toGoal, float dt) {
         sinceDetour_ = 0;
     } else {
         detourLeft_ -= dt;
+        if (std::abs(toGoal) < kOnCourse) detourLeft_ = 0; // round it already
     }
     if (detourLeft_ > 0) return std::clamp(detourSide_ + 0.5f * away, -1.f, 1.f);
     return std::clamp(toGoal + away, -1.f, 1.f);
@@ -161,7 +167,7 @@ void AICarController::trackProgress(CarController& car, bool wantsToMove, float 
         sinceProgress_ = crawling_ = 0;
         return;
     }
-    crawling_ = wantsToMove && car.forwardSpeed() < kCrawlSpeed ? crawling_ + dt : 0;
+    crawling_ = wantsToMove && std::abs(car.forwardSpeed()) < kCrawlSpeed ? crawling_ + dt : 0;
     if (!haveProgress_ || !wantsToMove) {
         progressAt_ = at;
         haveProgress_ = true;
@@ -176,6 +182,21 @@ void AICarController::trackProgress(CarController& car, bool wantsToMove, float 
     }
     sinceProgress_ += dt;
     if (stalls_ == 0) stuckTotal_ += dt;
+}
+
+// Getting no closer to the goal for long (round and round a block, say) also makes it
+// unreachable.
+void AICarController::trackHeadway(float distance, float dt) {
+    if (distance < closest_ - kHeadway) {
+        closest_ = distance;
+        sinceCloser_ = 0;
+        return;
+    }
+    closest_ = std::min(closest_, distance + kHeadway);
+    if ((sinceCloser_ += dt) < unreachableSeconds || unreachableSeconds <= 0) return;
+    sinceCloser_ = 0;
+    closest_ = kFar;
+    if (onUnreachable) onUnreachable(*this);
 }
 
 // The first time it backs out with the wheels turned away from the goal's side, which swings
@@ -261,6 +282,7 @@ void AICarController::drive(CarController& car) {
     }
 
     trackProgress(car, gas > 0, dt);
+    trackHeadway(distance, dt);
     // Nose against something: no use pushing.
     const bool pressed = gas > 0 && (ahead < kFrontMargin || touchAhead) && car.speed() < kCrawl;
     if (reverseLeft_ <= 0 &&
@@ -282,8 +304,8 @@ void AICarController::drive(CarController& car) {
             (reverseFor_ > kReverseGrace && car.speed() < kBackingSlow))
             reverseLeft_ = 0;
         if (reverseLeft_ <= 0) {
+            // Should the way still be blocked, it goes round the side the nose swung to.
             detourSide_ = -reverseSteer_;
-            detourLeft_ = kDetourHold;
             sinceDetour_ = 0;
         }
     }

@@ -42,6 +42,7 @@ public:
     float resetAfterSeconds = 8.f;           // stuck this long in all: restart the car (0: never)
     float tippedSeconds = 2.f;               // on its side or off its wheels: restart (0: never)
     int unreachableAfterStalls = 2;          // stalls in a row that make the target unreachable
+    float unreachableSeconds = 10.f;         // as does this long without getting 3 m closer
     // Called when the target counts as unreachable; the game may pick a new one. Until it
     // does, the AI keeps trying.
     std::function<void(AICarController&)> onUnreachable;
@@ -72,6 +73,7 @@ private:
     float roomBehind(const CarController& car) const; // m, up to kRearReach
     float steerFor(const Feelers& f, float toGoal, float dt);
     void trackProgress(CarController& car, bool wantsToMove, float dt);
+    void trackHeadway(float distance, float dt);
     void startBackingOut(const CarController& car, float angle);
     bool restartIfHopeless(CarController& car, float dt);
 
@@ -81,6 +83,7 @@ private:
     Vec3 progressAt_{0}, stalledAt_{0}, reverseFrom_{0};
     float sinceProgress_ = 0, stuckTotal_ = 0, reverseLeft_ = 0, reverseSteer_ = 0;
     float crawling_ = 0, tipped_ = 0, reverseFor_ = 0; // s
+    float closest_ = 1e9f, sinceCloser_ = 0;           // m to the goal at best, s since
     float backOut_ = 0;                                // m to back out this time
     float stalledYaw_ = 0;                             // degrees, heading at the last stall
     int stalls_ = 0;

@@ -143,6 +143,108 @@ TEST_F(AICarControllerTest, RestartsACarStuckForGood) {
     EXPECT_GE(restarts, 1);
 }
 
+// Drives `c` toward `goal` for up to `limit` seconds; how long it went at most without
+// getting 2 m from where it last was, and whether it got within 5 m of the goal.
+struct Trip {
+    float longestStall = 0;
+    bool arrived = false;
+};
+
+Trip driveTo(AICarControllerTest& t, CarController& c, const Vec3& goal, float limit) {
+    Trip run;
+    c.gameObject().getComponent<AICarController>()->setChasePoint(goal);
+    Vec3 anchor = c.gameObject().position();
+    float since = 0;
+    for (int i = 0; i < static_cast<int>(limit / 0.02f) && !run.arrived; ++i) {
+        t.steps(1);
+        const Vec3 p = c.gameObject().position();
+        since += 0.02f;
+        if (glm::distance(p, anchor) >= 2) {
+            anchor = p;
+            since = 0;
+        }
+        run.longestStall = std::max(run.longestStall, since);
+        run.arrived = glm::length(Vec2(p.x - goal.x, p.z - goal.z)) < 5;
+    }
+    return run;
+}
+
+TEST_F(AICarControllerTest, GetsPastAPostNarrowerThanTheCarDeadAhead) {
+    // Between the corner feelers of the car; a post this thin used to be rammed.
+    block({0, 1.5f, 12}, {0.4f, 3, 0.4f});
+    CarController& c = car();
+    bot(c);
+    const Trip run = driveTo(*this, c, {0, 0, 40}, 20);
+    EXPECT_TRUE(run.arrived);
+    EXPECT_LT(run.longestStall, 3.f);
+}
+
+TEST_F(AICarControllerTest, TurnsRoundInALaneBarelyLongerThanTheCar) {
+    // Facing the wall of a lane 6 m across; the goal is down the lane, to the right. Turning
+    // takes a few goes back and forth on the spot.
+    block({0, 1, 3.5f}, {60, 2, 1});
+    block({0, 1, -3.5f}, {60, 2, 1});
+    CarController& c = car();
+    bot(c);
+    const Trip run = driveTo(*this, c, {25, 0, 0}, 25);
+    EXPECT_TRUE(run.arrived);
+    EXPECT_LT(run.longestStall, 6.f);
+}
+
+TEST_F(AICarControllerTest, TwoCarsNoseToNoseGetPastEachOther) {
+    CarController& a = car({0, 0, 0});
+    CarController& b = car({0, 0, 7}, defaultCarDef(), 180);
+    bot(a).setChasePoint({0, 0, 40});
+    bot(b).setChasePoint({0, 0, -33});
+    bool aThere = false, bThere = false;
+    for (int i = 0; i < 1000 && !(aThere && bThere); ++i) { // 20 s
+        steps(1);
+        aThere = aThere || a.gameObject().position().z > 35;
+        bThere = bThere || b.gameObject().position().z < -28;
+    }
+    EXPECT_TRUE(aThere);
+    EXPECT_TRUE(bThere);
+}
+
+TEST_F(AICarControllerTest, ReportsATargetItKeepsStallingOnAndTakesTheNewOne) {
+    // The goal is inside a closed box; the hook hands it one in the open.
+    block({0, 1, 30}, {12, 2, 1});
+    block({0, 1, 42}, {12, 2, 1});
+    block({6, 1, 36}, {1, 2, 12});
+    block({-6, 1, 36}, {1, 2, 12});
+    CarController& c = car();
+    AICarController& ai = bot(c);
+    int reports = 0;
+    ai.onUnreachable = [&](AICarController& self) {
+        ++reports;
+        self.setChasePoint({-30, 0, 10});
+    };
+    ai.setChasePoint({0, 0, 36});
+    bool there = false;
+    for (int i = 0; i < 1500 && !there; ++i) { // 30 s
+        steps(1);
+        const Vec3 p = c.gameObject().position();
+        there = glm::length(Vec2(p.x + 30, p.z - 10)) < 5;
+    }
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(there);
+}
+
+TEST_F(AICarControllerTest, RestartsACarLyingOnItsSide) {
+    int restarts = 0;
+    settings.placeOnRestart = [&](CarController& car) {
+        ++restarts;
+        car.gameObject().setPositionAndRotation({0, 0.5f, 0}, Quat(1, 0, 0, 0));
+    };
+    CarController& c = car({0, 1.5f, 0});
+    c.gameObject().setRotation(eulerToQuat({0, 0, 90}));
+    AICarController& ai = bot(c);
+    ai.setChasePoint({0, 0, 50});
+    seconds(ai.tippedSeconds + 1.5f);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_GT(c.gameObject().up().y, 0.9f);
+}
+
 TEST_F(AICarControllerTest, SwitchingTheAIOffHandsTheCarBackAtRest) {
     CarController& c = car();
     AICarController& ai = bot(c);
