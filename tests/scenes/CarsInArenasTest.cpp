@@ -90,9 +90,9 @@ TEST_P(CarsInArenasTest, AiCarsTourTheSlotsForAMinuteWithoutGettingTrapped) {
         total += reached;
         fewest = std::min(fewest, reached);
         worstStall = std::max(worstStall, meters[i].longest);
-        // The vehicle package's AI gives up and restarts a car after 12 s without headway;
-        // a car held longer than that has found a trap in the arena.
-        EXPECT_LT(meters[i].longest, 25.0) << cars[i]->name() << " was trapped";
+        // The vehicle package's AI backs out of a stall within a few seconds and restarts a
+        // car after 8 s in a run of stalls; a car held longer has found a trap in the arena.
+        EXPECT_LT(meters[i].longest, 10.0) << cars[i]->name() << " was trapped";
     }
     EXPECT_GE(total, 2 * static_cast<int>(cars.size())) << "the cars hardly got anywhere";
     std::cout << "[ figures  ] " << ArenaScenes::kNames[GetParam()] << ": " << cars.size()
