@@ -11,7 +11,10 @@ namespace {
 
 class HealthTest : public BattleFixture {
 protected:
-    HealthTest() { loadArena(0); }
+    HealthTest() {
+        loadArena(0);
+        main3D().canMoveBot = false; // no bot rams the cars under test
+    }
     float fill(GameObject& car) { return health(car).slider->fillAmount(); }
     void setHp(GameObject& car, float value) {
         car.getComponent<CarCharacteristics>()->armor = value;

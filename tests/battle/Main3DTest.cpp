@@ -94,6 +94,7 @@ TEST_F(Main3DTest, EachCarStartsItsEngineBetweenATenthAndSevenTenthsOfASecond) {
 
 TEST_F(Main3DTest, ADeadBotIsReplacedThreeSecondsLaterAndItsWreckGoesAfterTen) {
     loadArena(0);
+    main3D().canMoveBot = false; // no other bot is rammed to death meanwhile
     const std::size_t bots0 = bots().size();
     GameObject& victim = *bots()[0];
     const ObjectRef wreck = victim.ref();
