@@ -61,6 +61,7 @@ void resetRunState() {
     GarageState::ResetRunState();
     resetLocalizationStatics();
     StartScene::fromStartScene = true;
+    StartScene::nextScene = "MainMenu";
     LoadingScene::sceneName.clear();
 }
 
@@ -89,7 +90,8 @@ GameRun::GameRun(const Options& options) : options_(options) {
     engine_->addService(std::make_unique<UiModule>(*engine_, &render.canvas()));
     engine_->addService(std::make_unique<ImmediateGui>(*engine_, &render.canvas()));
 
-    registerGameScenes(*engine_);
+    registerGameScenes(*engine_,
+                       options_.drive.empty() ? ArenaContent::Battle : ArenaContent::Empty);
     if (!options_.drive.empty()) {
         if (arenaIdOf(options_.drive) < 0) {
             fail(2,
@@ -104,18 +106,16 @@ GameRun::GameRun(const Options& options) : options_(options) {
         setUpDriveMode(*engine_, drive);
         options_.scene = options_.drive;
     }
-    const std::string first = options_.scene.empty() ? kFirstScene : options_.scene;
-    if (!engine_->hasScene(first)) {
-        fail(2, "no scene named '" + first + "'");
-        return;
+    // Every run starts up in the first scene (language, catalogue, first launch); --scene
+    // only changes where it goes next.
+    if (!options_.scene.empty() && options_.scene != kFirstScene) {
+        if (!engine_->hasScene(options_.scene)) {
+            fail(2, "no scene named '" + options_.scene + "'");
+            return;
+        }
+        StartScene::nextScene = options_.scene;
     }
-    if (arenaIdOf(first) >= 0) {
-        // Arenas are entered through the loading screen, as from the menu.
-        LoadingScene::sceneName = first;
-        engine_->loadScene("LoadingScene");
-    } else {
-        engine_->loadScene(first);
-    }
+    engine_->loadScene(kFirstScene);
 }
 
 GameRun::~GameRun() {

@@ -1,15 +1,19 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/BattleScene.h"
 #include "scenes/SceneData.h"
 #include "scenes/arenas/Arenas.h"
 
 namespace wa {
 
-void registerGameScenes(Engine& engine) {
+void registerGameScenes(Engine& engine, ArenaContent arenas) {
     engine.registerScene(kFirstScene, buildStartScene);
     engine.registerScene("LoadingScene", buildLoadingScene);
     engine.registerScene("MainMenu", SceneDef{{buildMainMenuRoom, buildMainMenuHud}});
-    registerArenaScenes(engine);
+    if (arenas == ArenaContent::Battle)
+        registerArenaScenes(engine, buildBattleObjects);
+    else
+        registerArenaScenes(engine);
 }
 
 } // namespace wa

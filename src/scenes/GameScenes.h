@@ -9,6 +9,10 @@ namespace wa {
 // The scene the program starts with; the game never refers to it by name.
 inline constexpr const char* kFirstScene = "Start";
 
-void registerGameScenes(Engine& engine);
+// What the arenas hold besides their own geometry: a battle, or nothing (the drive mode
+// brings its own cars).
+enum class ArenaContent { Battle, Empty };
+
+void registerGameScenes(Engine& engine, ArenaContent arenas = ArenaContent::Battle);
 
 } // namespace wa

@@ -12,7 +12,7 @@ void StartScene::awake() {
 void StartScene::start() {
     fromStartScene = true;
     engine().time().setTimeScale(1);
-    startRoutine(loadSceneShowingProgress(engine(), "MainMenu", [this](float p) {
+    startRoutine(loadSceneShowingProgress(engine(), nextScene, [this](float p) {
         showProgress(loader.get(), percentLabel.get(), p);
     }));
 }

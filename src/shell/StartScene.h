@@ -6,12 +6,16 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite2D.h"
 
+#include <string>
+
 namespace wa {
 
 class StartScene : public Component {
 public:
     // True from start-up until the garage first initialises; the garage clears it.
     static inline bool fromStartScene = true;
+    // The scene loaded after start-up; the program points it elsewhere for --scene.
+    static inline std::string nextScene = "MainMenu";
 
     Ref<Sprite2D> loader;    // fill amount shows the progress
     Ref<Label> percentLabel; // progress in percent

@@ -97,17 +97,19 @@ TEST_F(GameRunTest, ProgressShowsOnTheStartScreenBeforeTheMenu) {
         << "the menu loads in two steps: half way is shown";
 }
 
-TEST_F(GameRunTest, AnArenaIsEnteredThroughTheLoadingScreen) {
+TEST_F(GameRunTest, ASceneNamedOnTheCommandLineFollowsTheStartUp) {
     Options o = headless(0);
     o.scene = "hangar";
     GameRun run(o);
     ASSERT_FALSE(run.failed()) << run.error();
+    run.engine().log().setHandler([this](LogLevel, std::string_view l) { lines.emplace_back(l); });
     run.frame();
-    EXPECT_EQ(run.engine().activeSceneName(), "LoadingScene");
+    EXPECT_EQ(run.engine().activeSceneName(), "Start");
     for (int i = 0; i < 120 && run.engine().activeSceneName() != "hangar"; ++i)
         run.frame();
     EXPECT_EQ(run.engine().activeSceneName(), "hangar");
-    EXPECT_FLOAT_EQ(run.engine().time().timeScale(), 1.f);
+    EXPECT_TRUE(logged("first launch")) << "the profile is seeded on the way";
+    EXPECT_EQ(Characteristics::characteristic.size(), 11u);
 }
 
 TEST_F(GameRunTest, UnusableProfilePathFailsWithStatusTwo) {
