@@ -152,15 +152,16 @@ std::shared_ptr<Material> burntMaterial() {
     return m;
 }
 
-// A bot's floating bar: a plain widget whose alpha fades the back and the fill.
+// A bot's floating bar: a plain widget whose alpha fades the back and the fill. Sized for
+// the 7 / d scale it is drawn at: about 100 virtual pixels across at 16 m.
 Template botHealthBar() {
     return [](Scene& s) -> GameObject& {
         GameObject& bar = s.createObject("HealthBot");
         bar.setLayer(Layers::kUI);
         bar.addComponent<Widget>();
-        addSprite(bar, "back", "bar_back", {96, 14}, Vec2(0));
+        addSprite(bar, "back", "bar_back", {240, 32}, Vec2(0));
         Sprite2D& fill =
-            addSprite(bar, "slider", "bar_fill", {92, 10}, Vec2(0), {0.95f, 0.2f, 0.15f, 1});
+            addSprite(bar, "slider", "bar_fill", {228, 20}, Vec2(0), {0.95f, 0.2f, 0.15f, 1});
         fill.fillDirection = FillDirection::Horizontal;
         return bar;
     };

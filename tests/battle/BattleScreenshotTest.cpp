@@ -2,10 +2,12 @@
 // ./screenshots). Needs a display: skipped without one (run under
 // xvfb-run -s "-screen 0 1280x720x24").
 #include "battle/BattleStatics.h"
+#include "battle/Health.h"
 #include "battle/Main3D.h"
 #include "controls/ShotBTN.h"
 #include "localization/LocalizationStatics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/Window.h"
 #include "platform/res/Resources.h"
@@ -64,10 +66,30 @@ TEST(BattleScreenshot, AHangarBattleWithItsHud) {
     def.steps.push_back([](Scene& s) { buildBattleObjects(s); });
     engine.registerScene("battle", def);
     engine.loadScene("battle");
-    for (int i = 0; i < 240; ++i) {
-        clock.advance(1.0 / 60);
-        engine.frame();
-    }
+    const auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clock.advance(1.0 / 60);
+            engine.frame();
+        }
+    };
+    run(120);
+    // A bot close ahead with its bar, and a wreck beside it.
+    Main3D& m = *Main3D::Instance.get();
+    m.canMoveBot = false;
+    GameObject& player = *m.playerCar.get();
+    std::vector<GameObject*> bots;
+    for (const ObjectRef& r : m.carsOnTrack)
+        if (r.get() && r.get() != &player) bots.push_back(r.get());
+    ASSERT_GE(bots.size(), 2u);
+    const auto placeAhead = [&](GameObject& car, Vec3 at) {
+        car.setPositionAndRotation(player.transformPoint(at), player.rotation());
+        if (auto* rb = car.getComponent<Rigidbody>()) rb->setVelocity(Vec3(0));
+    };
+    placeAhead(*bots[0], {-2.5f, 0, 14});
+    placeAhead(*bots[1], {4, 0, 20});
+    bots[1]->getComponent<Health>()->TakeDamage(1e5f, &player);
+    bots[0]->getComponent<Health>()->TakeDamage(300, &player);
+    run(60);
     const char* env = std::getenv("WA_SCREENSHOT_DIR");
     const std::filesystem::path out = env && *env ? env : "screenshots";
     std::filesystem::create_directories(out);
