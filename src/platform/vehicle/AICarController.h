@@ -1,9 +1,11 @@
 // AICarController: drives its car toward a chase target (an object, or else a point).
 // It steers at the target, throttles, brakes before sharp turns, steers away from walls and
-// cars seen by five feeler rays, and backs out when it makes no progress or crawls while
-// throttling: each stall in a row backs out longer, to the other side. A target it stalls
-// on again and again is reported through `onUnreachable`. As a last resort it restarts the
-// car (CarController::RestartCar) when it lies on its side or stays stuck for long.
+// cars seen by five feeler rays, and backs out when its nose or tail is pressed against
+// something, it makes no progress or it crawls while throttling. Each further stall in the
+// same spot backs out farther, on the same lock while the car keeps turning (a turn in several
+// goes) and on the other once it does not. A target it keeps stalling on, or gets no closer
+// to for long, is reported through `onUnreachable`. As a last resort it restarts the car
+// (CarController::RestartCar) when it lies on its side or stays stuck for long.
 // It drives only while the car may be driven (canControl) and VehicleSettings::aiMayDrive
 // allows; otherwise it leaves the pedals at rest. The car calls drive() each physics step
 // while its AI flag is set; switching this component on sets the flag, off clears it.
@@ -34,8 +36,8 @@ public:
     float sharpTurnSpeed = 45.f;             // km/h above which it brakes for a sharp turn
     float feelerLength = 8.f;                // m at standstill; grows by `feelerPerKmh` with speed
     float feelerPerKmh = 0.2f;               // m per km/h
-    std::uint32_t obstacleMask = kAllLayers; // what the feelers see (the game adds the cars)
-    float stuckSeconds = 1.2f;               // without 1 m of progress: back out
+    std::uint32_t obstacleMask = kAllLayers; // what the feelers see: scenery and other cars
+    float stuckSeconds = 1.2f;               // without 1 m of progress, under 5 km/h: back out
     float crawlSeconds = 1.2f;               // throttling below 4 km/h this long: back out
     float reverseMetres = 3.f;               // how far it first backs out; more on each stall
     float reverseSeconds = 2.f;              // and at most how long
