@@ -34,6 +34,7 @@ constexpr float kFrontMargin = 0.5f;   // m ahead at which it stops pushing and 
 constexpr float kRearGrace = 0.3f;     // s backing out before it looks behind
 constexpr float kReverseGrace = 1.f;   // s backing out before it checks it is getting anywhere
 constexpr float kBackingSlow = 3.f;    // km/h below which backing out is held up
+constexpr int kWedgedAfter = 2;        // back-outs in a row held up with no headway either way
 constexpr float kStillTurning = 4.f;   // degrees turned between two stalls that show headway
 } // namespace
 
@@ -156,7 +157,7 @@ float AICarController::steerFor(const Feelers& f, float toGoal, float dt) {
 // of stalls lasts until the car is well clear of the first one, and all of it counts as stuck.
 void AICarController::trackProgress(CarController& car, bool wantsToMove, float dt) {
     const Vec3 at = car.gameObject().position();
-    if (stalls_ > 0 && glm::length(at - stalledAt_) > kClearOfStall) stalls_ = 0;
+    if (stalls_ > 0 && glm::length(at - stalledAt_) > kClearOfStall) stalls_ = heldUpBacking_ = 0;
     if (stalls_ > 0) {
         stuckTotal_ += dt;
     } else if (!wantsToMove) {
@@ -232,9 +233,12 @@ bool AICarController::restartIfHopeless(CarController& car, float dt) {
     const bool tipped = car.gameObject().up().y < kTippedUp || car.wheelsOnGround() == 0;
     tipped_ = tipped ? tipped_ + dt : 0;
     const bool lying = tippedSeconds > 0 && tipped_ > tippedSeconds;
-    if (!lying && !(resetAfterSeconds > 0 && stuckTotal_ > resetAfterSeconds)) return false;
+    // Held up whichever way it drives: wedged on something, no use trying on.
+    const bool wedged = heldUpBacking_ >= kWedgedAfter && stalls_ > kWedgedAfter;
+    if (!lying && !wedged && !(resetAfterSeconds > 0 && stuckTotal_ > resetAfterSeconds))
+        return false;
     stuckTotal_ = tipped_ = reverseLeft_ = 0;
-    stalls_ = 0;
+    stalls_ = heldUpBacking_ = 0;
     haveProgress_ = false;
     car.RestartCar();
     return true;
@@ -299,10 +303,14 @@ void AICarController::drive(CarController& car) {
         // Far enough, about to back into something or held up behind as well: drive on,
         // round the side the nose has swung to.
         const float backed = glm::length(o.position() - reverseFrom_);
+        const bool heldUp = reverseFor_ > kReverseGrace && car.speed() < kBackingSlow;
         if (backed > backOut_ ||
-            (reverseFor_ > kRearGrace && (touchBehind || roomBehind(car) < kRearMargin)) ||
-            (reverseFor_ > kReverseGrace && car.speed() < kBackingSlow))
+            (reverseFor_ > kRearGrace && (touchBehind || roomBehind(car) < kRearMargin)))
+            reverseLeft_ = heldUpBacking_ = 0;
+        else if (heldUp) {
             reverseLeft_ = 0;
+            ++heldUpBacking_;
+        }
         if (reverseLeft_ <= 0) {
             // Should the way still be blocked, it goes round the side the nose swung to.
             detourSide_ = -reverseSteer_;

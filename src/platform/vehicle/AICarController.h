@@ -88,7 +88,7 @@ private:
     float closest_ = 1e9f, sinceCloser_ = 0;           // m to the goal at best, s since
     float backOut_ = 0;                                // m to back out this time
     float stalledYaw_ = 0;                             // degrees, heading at the last stall
-    int stalls_ = 0;
+    int stalls_ = 0, heldUpBacking_ = 0;               // stalls, and back-outs held up, in this run
     bool touchAhead_ = false,
          touchBehind_ = false;                  // pushed on the nose or tail since the last step
     float detourLeft_ = 0, sinceDetour_ = 1e9f; // s
