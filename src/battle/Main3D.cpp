@@ -10,6 +10,7 @@
 #include "platform/vehicle/AICarController.h"
 #include "platform/vehicle/CameraRig.h"
 #include "platform/vehicle/CarController.h"
+#include "profile/Layers.h"
 #include "profile/Prefs.h"
 #include "weapons/CarCharacteristics.h"
 
@@ -106,6 +107,10 @@ void Main3D::AddBotCar(GameObject& emptyStartPosition) {
     auto* ai = car.getComponent<AICarController>();
     if (!ai) ai = &car.addComponent<AICarController>();
     car.setTag("enemie");
+    // Feelers look at scenery and cars, not at projectiles, triggers or HUD-only layers.
+    ai->obstacleMask &= ~(Layers::mask(Layers::kProjectiles) |
+                          Layers::mask(Layers::kIgnoreRaycast) | Layers::mask(Layers::kUI) |
+                          Layers::mask(Layers::kMinimap) | Layers::mask(Layers::kTriggers));
     ai->setChaseTarget(playerCar.get());
     auto* controller = car.getComponent<CarController>();
     if (controller) controller->canControl = true;
