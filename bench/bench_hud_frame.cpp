@@ -27,38 +27,13 @@
 #include "platform/ui/UiArt.h"
 #include "platform/ui/UiCollider.h"
 #include "platform/ui/UiModule.h"
+#include "support/HeapCounter.h"
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -347,9 +322,9 @@ int main(int argc, char** argv) {
         clock.advance(1.0 / 60);
         engine.frame();
     }
-    const long before = gAllocations.load();
+    const long before = wa::test::heapAllocations();
     measuredFrames(engine, clock, frames);
-    const long allocations = gAllocations.load() - before;
+    const long allocations = wa::test::heapAllocations() - before;
     std::printf("bench_hud_frame: 200 widgets, 50 labels, %d frames measured\n", frames);
     std::printf("draw calls per frame: %zu (%zu vertices)\n", ui.drawCallsLastFrame(),
                 ui.verticesLastFrame());

@@ -12,62 +12,9 @@
 #include "scenes/hud/ControlsHud.h"
 
 #include "ControlsFixture.h"
+#include "support/HeapCounter.h"
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// Counting replacements of every plain form, so that whatever pairs a form of new with a
-// form of delete (std::stable_sort takes nothrow new and plain delete) meets malloc and
-// free on both sides; GCC cannot see that these pair malloc with free.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-void* counted(std::size_t size) noexcept {
-    ++gAllocations;
-    return std::malloc(size ? size : 1);
-}
-void* countedOrThrow(std::size_t size) {
-    if (void* p = counted(size)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-void* operator new(std::size_t size) {
-    return countedOrThrow(size);
-}
-void* operator new[](std::size_t size) {
-    return countedOrThrow(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return counted(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return counted(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace wa::test {
 namespace {
@@ -105,9 +52,9 @@ TEST(ControlsSteadyFrame, HeldControlsAllocateNothing) {
         input.touchDown(0, thumb.centre);
         input.touchDown(1, Vec2(root.camera()->worldToScreenPoint(fire.position())));
         h.run(0.5); // buffers reach their working size
-        long before = gAllocations.load();
+        long before = heapAllocations();
         h.run(2);
-        EXPECT_EQ(gAllocations.load() - before, 0);
+        EXPECT_EQ(heapAllocations() - before, 0);
         EXPECT_TRUE(ShotBTN::isPress);
         EXPECT_GT(shots, 100);
 
@@ -115,9 +62,9 @@ TEST(ControlsSteadyFrame, HeldControlsAllocateNothing) {
         input.keyChanged(Key::Up, true);
         input.keyChanged(Key::Left, true);
         h.run(0.5);
-        before = gAllocations.load();
+        before = heapAllocations();
         h.run(2);
-        EXPECT_EQ(gAllocations.load() - before, 0);
+        EXPECT_EQ(heapAllocations() - before, 0);
     }
     resetControlsStatics();
 }

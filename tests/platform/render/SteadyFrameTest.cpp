@@ -4,38 +4,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-long gAllocations = 0;
-bool gCounting = false;
-} // namespace
-
-// The replacement pairs malloc with free; the compiler cannot see that new came from malloc.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (gCounting) ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/HeapCounter.h"
 
 namespace wa {
 namespace {
@@ -79,11 +48,9 @@ TEST_F(SteadyFrameTest, AllocatesNothingOnceWarm) {
     h.scene().createObject("hud").addComponent<Hud>().canvas = &render.canvas();
 
     h.run(4); // two trips in and out; the pools fill
-    gAllocations = 0;
-    gCounting = true;
+    const long before = test::heapAllocations();
     h.run(4);
-    gCounting = false;
-    EXPECT_EQ(gAllocations, 0);
+    EXPECT_EQ(test::heapAllocations() - before, 0);
     EXPECT_GE(counts.visible, 4); // the frames measured did the full work
     EXPECT_GE(counts.invisible, 4);
     EXPECT_GT(render.stats().particles, 0);

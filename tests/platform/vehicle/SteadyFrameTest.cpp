@@ -1,32 +1,10 @@
 // A steady battle frame allocates nothing: cars driving, turning and bumping each other
 // on a walled arena, once everything is set up, cost no heap allocation.
 #include "VehicleFixture.h"
+#include "support/HeapCounter.h"
 
 #include "platform/vehicle/AICarController.h"
 #include "platform/vehicle/CameraRig.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// Counting replacements; GCC cannot see that these pair malloc with free.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace wa::test {
 namespace {
@@ -53,7 +31,7 @@ TEST_F(SteadyFrameTest, DrivingAndCollidingCarsAllocateNothing) {
     h.step(0);
     rig.getComponent<CameraRig>()->setTarget(&player);
     seconds(3); // pools, pair caches and contact lists reach their working size
-    const long before = gAllocations.load();
+    const long before = heapAllocations();
     int bumps = 0;
     settings.onImpact = nullptr;
     for (int i = 0; i < 150; ++i) {
@@ -61,7 +39,7 @@ TEST_F(SteadyFrameTest, DrivingAndCollidingCarsAllocateNothing) {
         for (CarController* c : cars)
             bumps += c->speed() < 5.f;
     }
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(heapAllocations() - before, 0);
     EXPECT_GT(bumps, 0) << "the cars did meet the walls";
 }
 
