@@ -23,6 +23,7 @@
 #include "platform/vehicle/CameraRig.h"
 #include "platform/vehicle/CarController.h"
 #include "profile/Layers.h"
+#include "scenes/ArenaLimits.h"
 #include "scenes/UiKit.h"
 #include "scenes/arenas/ArenaLayout.h"
 #include "scenes/cars/CarDesign.h"
@@ -322,6 +323,7 @@ void buildBattleObjects(Scene& scene) {
     scene.findAllWithTag(ArenaNames::kStartPositionTag, slots);
     for (GameObject* slot : slots)
         slot->addComponent<StartPosition>();
+    buildArenaLimits(scene);
 
     GameObject& rig = CameraRig::build(scene, kCameraRig);
     if (auto* cam = rig.getComponentInChildren<Camera>())

@@ -1,0 +1,18 @@
+#include "battle/RespawnObjects.h"
+
+#include "battle/FindParent.h"
+#include "platform/core/Engine.h"
+#include "platform/vehicle/CarController.h"
+
+namespace wa {
+
+void RespawnObjects::onTriggerEnter(GameObject& other) {
+    engine().log().debug("{} {}", other.tag(), other.name());
+    if (!other.compareTag("enemie")) return;
+    const auto* link = other.getComponent<FindParent>();
+    GameObject* car = link ? link->_parent.get() : nullptr;
+    if (auto* controller = car ? car->getComponent<CarController>() : nullptr)
+        controller->RestartCar();
+}
+
+} // namespace wa

@@ -1,0 +1,36 @@
+#include "scenes/ArenaLimits.h"
+
+#include "battle/HealthPosition.h"
+#include "battle/HealthSpawnPositions.h"
+#include "battle/RespawnObjects.h"
+#include "battle/WallCollider.h"
+#include "scenes/HealthPickup.h"
+#include "scenes/arenas/ArenaLayout.h"
+
+namespace wa {
+
+namespace {
+
+template <class T> void addToChildren(Scene& scene, const char* group) {
+    if (GameObject* g = scene.find(group))
+        for (std::size_t i = 0; i < g->childCount(); ++i)
+            g->child(i)->addComponent<T>();
+}
+
+} // namespace
+
+void buildArenaLimits(Scene& scene) {
+    addToChildren<WallCollider>(scene, ArenaNames::kWalls);
+    addToChildren<RespawnObjects>(scene, ArenaNames::kRespawnZones);
+}
+
+void buildHealthPickups(Scene& scene) {
+    GameObject* spots = scene.find(ArenaNames::kHealthPositions);
+    if (!spots) return;
+    auto& spawner = spots->addComponent<HealthSpawnPositions>();
+    spawner.healthTemplate = healthPickupTemplate();
+    for (std::size_t i = 0; i < spots->childCount(); ++i)
+        spawner.healthPositionsList.emplace_back(&spots->child(i)->addComponent<HealthPosition>());
+}
+
+} // namespace wa
