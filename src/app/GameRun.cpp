@@ -133,7 +133,7 @@ bool GameRun::openWindow() {
     const std::string why = window_->open(settings, engine_->log());
     if (why.empty()) return true;
     window_.reset();
-    fail(2, why + " (no display? run with --headless, or under xvfb-run)");
+    fail(2, why + "; run with --headless, or under xvfb-run");
     return false;
 }
 
