@@ -5,6 +5,7 @@
 #include "battle/OverGame.h"
 #include "battle/SpawnWindow.h"
 #include "battle/Timer.h"
+#include "battle/WallCollider.h"
 #include "controls/Controls.h"
 #include "controls/TypeControls.h"
 #include "weapons/AIMPosition.h"
@@ -18,6 +19,7 @@ void resetBattleStatics() {
     Timer::Instance.reset();
     OverGame::Instance.reset();
     SpawnWindow::Instance.reset();
+    WallCollider::restarting.reset();
     OverGame::isOverGame = false;
     Controls::onSchemeLabels = {};
     TypeControls::killCount = {};

@@ -33,8 +33,10 @@ void WallCollider::onTriggerEnter(GameObject& other) {
         controller->RestartCar();
         return;
     }
+    if (const WallCollider* w = restarting.get(); w && w->routineRunning(w->restart_)) return;
     if (CameraRig* rig = cameraRig()) rig->clearTarget();
-    startRoutine(DelayRestart(Ref<CarController>(controller)));
+    restart_ = startRoutine(DelayRestart(Ref<CarController>(controller)));
+    restarting = Ref<WallCollider>(this);
 }
 
 Routine WallCollider::DelayRestart(Ref<CarController> car) {

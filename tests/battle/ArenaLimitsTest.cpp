@@ -51,6 +51,20 @@ TEST_F(ArenaLimitsTest, PlayerWaitsOutOfBoundsUnfollowedThenIsBackOnASlot) {
     EXPECT_FLOAT_EQ(hp(car), before);
 }
 
+TEST_F(ArenaLimitsTest, APlayerInTwoVolumesIsPutBackOnlyOnce) {
+    GameObject& car = player();
+    put(car, outOfBounds());
+    h.run(1);
+    const GameObject& other = *h.scene().find("Walls")->child(1);
+    put(car, other.position() + Vec3(4, 0, 0)); // as if it fell on into the next volume
+    h.run(1.1);
+    ASSERT_TRUE(onSomeSlot(car));
+    const Vec3 back = car.position();
+    h.run(1.5); // past the moment a second routine would have put it back again
+    EXPECT_LT(glm::length(Vec2(car.position().x - back.x, car.position().z - back.z)), 0.5f);
+    EXPECT_EQ(rig().target(), car.getComponent<CarController>());
+}
+
 TEST_F(ArenaLimitsTest, BotsAndWrecksCrossingAWallAreBackInTheSameStep) {
     for (bool wreck : {false, true}) {
         SCOPED_TRACE(wreck ? "wreck" : "bot");
