@@ -20,6 +20,7 @@
 #include "profile/Prefs.h"
 #include "scenes/BattleScene.h"
 #include "scenes/arenas/Arenas.h"
+#include "support/ScreenshotWindow.h"
 
 #include "platform/store/TempDir.h"
 
@@ -32,16 +33,10 @@ namespace wa::test {
 namespace {
 
 TEST(BattleScreenshot, AHangarBattleWithItsHud) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     Window window;
-    WindowSettings ws;
-    ws.width = 1280;
-    ws.height = 720;
-    ws.fullscreen = false;
-    ws.vsync = false;
-    ws.stateFile.clear();
     Log windowLog;
-    if (const std::string why = window.open(ws, windowLog); !why.empty()) GTEST_SKIP() << why;
+    if (const std::string why = openScreenshotWindow(window, windowLog); !why.empty())
+        GTEST_SKIP() << why;
     TempDir dir;
     VirtualClock clock;
     Engine engine(clock, 11);
@@ -90,10 +85,7 @@ TEST(BattleScreenshot, AHangarBattleWithItsHud) {
     bots[1]->getComponent<Health>()->TakeDamage(1e5f, &player);
     bots[0]->getComponent<Health>()->TakeDamage(300, &player);
     run(60);
-    const char* env = std::getenv("WA_SCREENSHOT_DIR");
-    const std::filesystem::path out = env && *env ? env : "screenshots";
-    std::filesystem::create_directories(out);
-    const auto path = out / "battle_hangar.png";
+    const auto path = screenshotDir() / "battle_hangar.png";
     std::filesystem::remove(path);
     render.saveScreenshot(path.string());
     clock.advance(1.0 / 60);

@@ -16,6 +16,7 @@
 #include "scenes/cars/CarTemplates.h"
 #include "scenes/cars/WeaponModels.h"
 #include "scenes/hud/ControlsHud.h"
+#include "support/ScreenshotWindow.h"
 
 #include "ControlsFixture.h"
 
@@ -31,24 +32,10 @@
 namespace wa::test {
 namespace {
 
-std::filesystem::path outputDir() {
-    const char* dir = std::getenv("WA_SCREENSHOT_DIR");
-    std::filesystem::path p = dir && *dir ? dir : "screenshots";
-    std::filesystem::create_directories(p);
-    return p;
-}
-
 class ControlsScreenshots : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        WindowSettings ws;
-        ws.width = 1280;
-        ws.height = 720;
-        ws.fullscreen = false;
-        ws.vsync = false;
-        ws.stateFile.clear();
-        const std::string why = window_.open(ws, windowLog_);
+        const std::string why = test::openScreenshotWindow(window_, windowLog_);
         if (!why.empty()) GTEST_SKIP() << why;
         engine_ = std::make_unique<Engine>(clock_, 7);
         input_ = &engine_->addService(std::make_unique<Input>());
@@ -70,7 +57,7 @@ protected:
         }
     }
     void shoot(const std::string& file) {
-        const auto path = outputDir() / file;
+        const auto path = test::screenshotDir() / file;
         std::filesystem::remove(path);
         render_->saveScreenshot(path.string());
         step();
