@@ -28,6 +28,8 @@ public:
         } else {
             index = static_cast<std::uint32_t>(slots_.size());
             slots_.push_back({});
+            // Every slot may be free at once: room for that now keeps remove() from allocating.
+            free_.reserve(slots_.capacity());
         }
         slots_[index].target = target;
         return {index, slots_[index].generation};

@@ -68,6 +68,7 @@ RoutineId RoutineScheduler::start(const void* owner, Routine routine) {
         free_.pop_back();
     } else {
         states_.push_back(std::make_unique<RoutineState>());
+        free_.reserve(states_.capacity()); // so that ending a routine never allocates
         s = states_.back().get();
     }
     const std::uint32_t generation = s->generation;

@@ -9,6 +9,12 @@ namespace wa {
 Scene::Scene(Engine& engine, std::string name, bool dormant)
     : engine_(engine), name_(std::move(name)), dormant_(dormant) {}
 
+Scene::TreeBuffer::TreeBuffer(Scene& scene) : scene_(scene) {
+    if (scene.treeDepth_ == scene.treeBuffers_.size()) scene.treeBuffers_.emplace_back();
+    objects_ = &scene.treeBuffers_[scene.treeDepth_++];
+    objects_->clear();
+}
+
 Scene::~Scene() {
     destroyAll();
     modules_.clear();
@@ -36,9 +42,9 @@ void Scene::destroy(GameObject& object, float delay) {
         return;
     }
     if (object.destroyQueued_) return;
-    std::vector<GameObject*> tree;
-    object.collectTree(tree);
-    for (auto* o : tree)
+    TreeBuffer tree(*this);
+    object.collectTree(tree.objects());
+    for (auto* o : tree.objects())
         o->destroyQueued_ = true;
     destroyQueue_.push_back(&object);
 }
@@ -137,9 +143,9 @@ void Scene::compactLive() {
 
 void Scene::activateTree(GameObject& root) {
     if (dormant_) return;
-    std::vector<GameObject*> tree;
-    root.collectTree(tree);
-    for (auto* o : tree) {
+    TreeBuffer tree(*this);
+    root.collectTree(tree.objects());
+    for (auto* o : tree.objects()) {
         if (!o->activeInHierarchy() || o->destroyQueued_) continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -154,9 +160,9 @@ void Scene::activateTree(GameObject& root) {
 }
 
 void Scene::deactivateTree(GameObject& root) {
-    std::vector<GameObject*> tree;
-    root.collectTree(tree);
-    for (auto* o : tree)
+    TreeBuffer tree(*this);
+    root.collectTree(tree.objects());
+    for (auto* o : tree.objects())
         for (auto& c : o->components_)
             disableComponent(*c);
 }
@@ -175,7 +181,8 @@ static void forget(std::vector<Component*>& list, const Component* c) {
 void Scene::processDestroyQueue() {
     // onDestroy may destroy more; keep going until nothing is queued.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Component*> components;
+        std::vector<Component*>& components = destroyingComponents_;
+        components.clear();
         components.swap(componentDestroyQueue_);
         for (Component* c : components) {
             disableComponent(*c);
@@ -187,9 +194,11 @@ void Scene::processDestroyQueue() {
             std::erase_if(o.components_, [c](const auto& p) { return p.get() == c; });
         }
 
-        std::vector<GameObject*> roots;
+        std::vector<GameObject*>& roots = destroyingRoots_;
+        roots.clear();
         roots.swap(destroyQueue_);
-        std::vector<GameObject*> dead;
+        TreeBuffer deadTrees(*this);
+        std::vector<GameObject*>& dead = deadTrees.objects();
         for (GameObject* r : roots)
             if (!r->parent_ || !r->parent_->destroyQueued_)
                 r->collectTree(dead); // else an ancestor covers it

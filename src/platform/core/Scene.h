@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,21 @@ private:
     void queueAwake(Component& c) { pendingAwake_.push_back(&c); }
     void adopt(GameObject& root, Scene& from); // move a tree here from another scene
     void compactLive();
+    // A buffer kept between calls for snapshots of object trees, so that destroying and
+    // switching objects on and off allocates nothing once warm; nested calls (an onEnable
+    // that switches other objects) take the next buffer.
+    class TreeBuffer {
+    public:
+        explicit TreeBuffer(Scene& scene);
+        ~TreeBuffer() { --scene_.treeDepth_; }
+        TreeBuffer(const TreeBuffer&) = delete;
+        TreeBuffer& operator=(const TreeBuffer&) = delete;
+        std::vector<GameObject*>& objects() { return *objects_; }
+
+    private:
+        Scene& scene_;
+        std::vector<GameObject*>* objects_;
+    };
 
     Engine& engine_;
     std::string name_;
@@ -94,6 +110,10 @@ private:
     std::vector<Component*> pendingAwake_, pendingStart_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    std::vector<GameObject*> destroyingRoots_;
+    std::vector<Component*> destroyingComponents_;
+    std::deque<std::vector<GameObject*>> treeBuffers_; // a deque keeps outer buffers in place
+    std::size_t treeDepth_ = 0;
     std::vector<std::unique_ptr<SceneModule>> modules_;
     bool liveHoles_ = false;
     int iterating_ = 0;

@@ -41,5 +41,29 @@ TEST(SteadyFrameTest, AWarmEngineFrameAllocatesNothing) {
     EXPECT_GT(test::heapAllocations(), quiet);
 }
 
+TEST(SteadyFrameTest, SwitchingAndDestroyingObjectsAllocatesNothingOnceWarm) {
+    test::EngineHarness h;
+    GameObject& blinker = h.scene().createObject("blinker");
+    h.scene().createObject("child", &blinker).addComponent<Busy>();
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 40; ++i) {
+        GameObject& o = h.scene().createObject("doomed");
+        h.scene().createObject("part", &o).addComponent<Busy>();
+        doomed.push_back(&o);
+    }
+    auto churn = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            blinker.setActive(i % 2 == 0);
+            h.scene().destroy(*doomed.back());
+            doomed.pop_back();
+            h.step();
+        }
+    };
+    churn(10); // buffers and free lists grow to their size
+    const long before = test::heapAllocations();
+    churn(20);
+    EXPECT_EQ(test::heapAllocations() - before, 0);
+}
+
 } // namespace
 } // namespace wa
