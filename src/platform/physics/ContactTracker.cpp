@@ -134,42 +134,36 @@ Collision ContactTracker::collisionFor(const Pair& p, bool sideA, Phase phase) c
     return c;
 }
 
-void ContactTracker::deliver(GameObject& target, const Collision& c, Phase phase) {
+// Calls `call` on the live components of `target`; a handler may add components, which
+// wait for the next contact.
+template <class Call> static void eachLiveComponent(GameObject& target, Call&& call) {
     const std::size_t n = target.componentCount();
     for (std::size_t k = 0; k < n && k < target.componentCount(); ++k) {
         Component& comp = target.component(k);
-        if (!comp.isActiveAndEnabled()) continue;
-        switch (phase) {
-        case Phase::Enter:
-            comp.onCollisionEnter(c);
-            break;
-        case Phase::Stay:
-            comp.onCollisionStay(c);
-            break;
-        case Phase::Exit:
-            comp.onCollisionExit(c);
-            break;
-        }
+        if (comp.isActiveAndEnabled()) call(comp);
     }
 }
 
+void ContactTracker::deliver(GameObject& target, const Collision& c, Phase phase) {
+    eachLiveComponent(target, [&](Component& comp) {
+        if (phase == Phase::Enter)
+            comp.onCollisionEnter(c);
+        else if (phase == Phase::Stay)
+            comp.onCollisionStay(c);
+        else
+            comp.onCollisionExit(c);
+    });
+}
+
 void ContactTracker::deliver(GameObject& target, GameObject& other, Phase phase) {
-    const std::size_t n = target.componentCount();
-    for (std::size_t k = 0; k < n && k < target.componentCount(); ++k) {
-        Component& comp = target.component(k);
-        if (!comp.isActiveAndEnabled()) continue;
-        switch (phase) {
-        case Phase::Enter:
+    eachLiveComponent(target, [&](Component& comp) {
+        if (phase == Phase::Enter)
             comp.onTriggerEnter(other);
-            break;
-        case Phase::Stay:
+        else if (phase == Phase::Stay)
             comp.onTriggerStay(other);
-            break;
-        case Phase::Exit:
+        else
             comp.onTriggerExit(other);
-            break;
-        }
-    }
+    });
 }
 
 void ContactTracker::send(const Pair& p, Phase phase) {
