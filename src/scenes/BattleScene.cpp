@@ -324,6 +324,7 @@ void buildBattleObjects(Scene& scene) {
     for (GameObject* slot : slots)
         slot->addComponent<StartPosition>();
     buildArenaLimits(scene);
+    buildHealthPickups(scene);
 
     GameObject& rig = CameraRig::build(scene, kCameraRig);
     if (auto* cam = rig.getComponentInChildren<Camera>())

@@ -1,7 +1,6 @@
 // Health pickups on a real arena: when and where they appear, and who collects them.
 #include "battle/HealthRecovery.h"
 #include "battle/HealthSpawnPositions.h"
-#include "scenes/ArenaLimits.h"
 
 #include "BattleFixture.h"
 
@@ -13,10 +12,7 @@ protected:
     HealthPickupTest() {
         Prefs::SetIntPrefs(Prefs::activeLevel, 0);
         SceneDef def = arenaSceneDef(0);
-        def.steps.push_back([](Scene& s) {
-            buildBattleObjects(s);
-            buildHealthPickups(s);
-        });
+        def.steps.push_back([](Scene& s) { buildBattleObjects(s); });
         h.engine.registerScene("battle", def);
         h.engine.loadScene("battle");
         h.step();

@@ -7,7 +7,11 @@
 namespace wa {
 
 Scene::Scene(Engine& engine, std::string name, bool dormant)
-    : engine_(engine), name_(std::move(name)), dormant_(dormant) {}
+    : engine_(engine), name_(std::move(name)), dormant_(dormant) {
+    // The first pickup collected or wreck cleared in a battle must not allocate.
+    destroyQueue_.reserve(kDestroyQueueReserve);
+    componentDestroyQueue_.reserve(kDestroyQueueReserve);
+}
 
 Scene::TreeBuffer::TreeBuffer(Scene& scene) : scene_(scene) {
     if (scene.treeDepth_ == scene.treeBuffers_.size()) scene.treeBuffers_.emplace_back();

@@ -108,6 +108,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> live_;
     std::vector<Component*> pendingAwake_, pendingStart_;
+    static constexpr std::size_t kDestroyQueueReserve = 64;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<GameObject*> destroyingRoots_;
