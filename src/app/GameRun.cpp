@@ -1,5 +1,7 @@
 #include "app/GameRun.h"
 
+#include "app/AutoplayModule.h"
+#include "app/MatchReport.h"
 #include "app/Paths.h"
 #include "localization/LocalizationStatics.h"
 #include "platform/gui/ImmediateGui.h"
@@ -89,6 +91,13 @@ GameRun::GameRun(const Options& options) : options_(options) {
     engine_->addService(std::make_unique<TweenService>(*engine_));
     engine_->addService(std::make_unique<UiModule>(*engine_, &render.canvas()));
     engine_->addService(std::make_unique<ImmediateGui>(*engine_, &render.canvas()));
+
+    engine_->addService(std::make_unique<MatchReport>([](std::string_view report) {
+        std::fwrite(report.data(), 1, report.size(), stdout);
+        std::fflush(stdout);
+    }));
+    if (options_.autoplay && options_.drive.empty())
+        engine_->addService(std::make_unique<AutoplayModule>());
 
     registerGameScenes(*engine_,
                        options_.drive.empty() ? ArenaContent::Battle : ArenaContent::Empty);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,32 @@ TEST_F(GameRunTest, ASceneNamedOnTheCommandLineFollowsTheStartUp) {
     EXPECT_EQ(run.engine().activeSceneName(), "hangar");
     EXPECT_TRUE(logged("first launch")) << "the profile is seeded on the way";
     EXPECT_EQ(Characteristics::characteristic.size(), 11u);
+}
+
+TEST_F(GameRunTest, AnAutoplayedMatchPrintsWhatTheResultWindowShows) {
+    Options o = headless(100);
+    o.scene = "hangar";
+    o.autoplay = true;
+    ::testing::internal::CaptureStdout();
+    int money = 0;
+    EXPECT_EQ(play(o, &money), "hangar");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+
+    std::istringstream report(out.substr(std::min(out.size(), out.find("match over in hangar: "))));
+    std::string title, kills, deaths, bonus, total;
+    std::getline(report, title);
+    report >> kills >> kills >> deaths >> deaths >> bonus >> bonus >> total >> total;
+    std::string moneyWord, arrow;
+    int before = -1, after = -1;
+    report >> moneyWord >> before >> arrow >> after;
+    ASSERT_EQ(moneyWord, "money") << out;
+    EXPECT_TRUE(title.ends_with(": Game over") || title.ends_with(": Level complete!")) << title;
+    EXPECT_TRUE(kills.ends_with("/10")) << kills;
+    EXPECT_EQ(before, Characteristics::startMoney);
+    EXPECT_EQ(after - before, std::stoi(total)) << "the reward is what was paid";
+    EXPECT_EQ(after, money);
+    EXPECT_EQ(std::stoi(total), Characteristics::moneyForEndRace + std::stoi(bonus));
+    EXPECT_EQ(out.find("match over", out.find("match over") + 1), std::string::npos) << "once";
 }
 
 TEST_F(GameRunTest, UnusableProfilePathFailsWithStatusTwo) {

@@ -61,7 +61,7 @@ std::optional<Vec3> AICarController::destination() const {
 
 void AICarController::onEnable() {
     settings_ = &VehicleSettings::of(engine());
-    if (auto* car = gameObject().getComponent<CarController>()) {
+    if (auto* car = gameObject().getComponent<CarController>(); car && takesTheWheel) {
         car->isAI = true;
         car->ai_ = Ref<AICarController>(this);
     }
@@ -323,6 +323,20 @@ void AICarController::drive(CarController& car) {
     car.handbrakeInput = 0;
     car.steerInput = wheel;
     car.boostInput = 0;
+}
+
+CarInputs AICarController::advise(CarController& car) {
+    const CarInputs kept{car.gasInput, car.brakeInput, car.handbrakeInput, car.steerInput,
+                         car.boostInput};
+    drive(car);
+    const CarInputs advice{car.gasInput, car.brakeInput, car.handbrakeInput, car.steerInput,
+                           car.boostInput};
+    car.gasInput = kept.gas;
+    car.brakeInput = kept.brake;
+    car.handbrakeInput = kept.handbrake;
+    car.steerInput = kept.steer;
+    car.boostInput = kept.boost;
+    return advice;
 }
 
 } // namespace wa

@@ -9,6 +9,9 @@
 // It drives only while the car may be driven (canControl) and VehicleSettings::aiMayDrive
 // allows; otherwise it leaves the pedals at rest. The car calls drive() each physics step
 // while its AI flag is set; switching this component on sets the flag, off clears it.
+// With `takesTheWheel` off it only advises: the flag stays clear, the car keeps its own
+// driver, and advise() tells what it would do this step (a built-in driver that has to go
+// through the player's controls).
 // Does not: choose targets (the game does). Depends on: core, physics.
 #pragma once
 
@@ -16,6 +19,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/physics/LayerMatrix.h"
+#include "platform/vehicle/VehicleSettings.h"
 
 #include <functional>
 #include <optional>
@@ -48,6 +52,7 @@ public:
     // Called when the target counts as unreachable; the game may pick a new one. Until it
     // does, the AI keeps trying.
     std::function<void(AICarController&)> onUnreachable;
+    bool takesTheWheel = true; // set before switching the component on
 
     void setChaseTarget(GameObject* target);
     void setChasePoint(const Vec3& point);
@@ -65,6 +70,8 @@ public:
 
     // One driving step: writes the car's inputs.
     void drive(CarController& car);
+    // One driving step as advice: what drive() would write, the car's inputs left as they were.
+    CarInputs advise(CarController& car);
 
 private:
     struct Feelers {

@@ -256,5 +256,21 @@ TEST_F(AICarControllerTest, SwitchingTheAIOffHandsTheCarBackAtRest) {
     EXPECT_EQ(c.gasInput, 0.f);
 }
 
+TEST_F(AICarControllerTest, AnAdviserLeavesTheWheelToTheCarsDriver) {
+    CarController& c = car();
+    auto& ai = c.gameObject().addComponent<AICarController>();
+    ai.setEnabled(false);
+    ai.takesTheWheel = false;
+    ai.setEnabled(true);
+    ai.setChasePoint({30, 0, 30}); // ahead and to the right
+    seconds(0.5);
+    EXPECT_FALSE(c.isAI);
+    c.steerInput = -0.25f;
+    const CarInputs advice = ai.advise(c);
+    EXPECT_GT(advice.gas, 0.f);
+    EXPECT_GT(advice.steer, 0.f);
+    EXPECT_EQ(c.steerInput, -0.25f) << "the car's own input is left alone";
+}
+
 } // namespace
 } // namespace wa::test
