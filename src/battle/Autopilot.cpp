@@ -17,7 +17,8 @@ namespace wa {
 
 namespace {
 
-constexpr float kLock = 0.8f; // steering share that leaves the gas past a pedal's press
+constexpr float kHuntDeceleration = 40; // m/s²: the advisor's braking budget near its goal
+constexpr float kLock = 0.8f;           // steering share that leaves the gas past a pedal's press
 
 float flatDistance(const GameObject& a, const GameObject& b) {
     const Vec3 d = b.position() - a.position();
@@ -52,6 +53,9 @@ void Autopilot::start() {
     if (!advisor_) advisor_ = &gameObject().addComponent<AICarController>();
     advisor_->setEnabled(false);
     advisor_->takesTheWheel = false;
+    // A hunter, not a parker: no slowing down to arrive at the prey.
+    advisor_->arriveDistance = 0;
+    advisor_->approachDeceleration = kHuntDeceleration;
     advisor_->setEnabled(true);
 }
 

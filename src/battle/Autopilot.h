@@ -22,7 +22,7 @@ public:
     float ramRange = 30;          // m: a bot this close and ahead is rammed at full gas
     float ramCone = 35;           // degrees off the nose for a ram
     float lowHealthShare = 0.35f; // of full hit points: below it, heal first
-    float switchMargin = 0.7f;    // a new prey must be this much nearer than the current one
+    float switchMargin = 0.4f;    // a new prey must be this much nearer than the current one
 
     // The stick it holds (x right, y up) and whether it holds the trigger; for tests.
     Vec2 stick() const { return stick_; }
