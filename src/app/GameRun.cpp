@@ -67,6 +67,19 @@ void resetRunState() {
     LoadingScene::sceneName.clear();
 }
 
+// An arena named with --scene is played by its own rules, as if picked from the level
+// list: set once the first scene has seeded the profile, before the arena loads.
+class ArenaFromCommandLine : public EngineModule {
+public:
+    explicit ArenaFromCommandLine(int arena) : arena_(arena) {}
+    void sceneChanged(const Scene& scene) override {
+        if (scene.name() == kFirstScene) Prefs::SetIntPrefs(Prefs::activeLevel, arena_);
+    }
+
+private:
+    int arena_;
+};
+
 } // namespace
 
 GameRun::GameRun(const Options& options) : options_(options) {
@@ -123,6 +136,8 @@ GameRun::GameRun(const Options& options) : options_(options) {
             return;
         }
         StartScene::nextScene = options_.scene;
+        if (const int arena = arenaIdOf(options_.scene); arena >= 0 && options_.drive.empty())
+            engine_->addService(std::make_unique<ArenaFromCommandLine>(arena));
     }
     engine_->loadScene(kFirstScene);
 }

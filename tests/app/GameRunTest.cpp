@@ -1,5 +1,6 @@
 // The real program, headless: start-up, first launch, the way to the menu, bad profiles.
 #include "app/GameRun.h"
+#include "battle/Timer.h"
 #include "profile/Characteristics.h"
 #include "profile/Prefs.h"
 #include "shell/StartScene.h"
@@ -111,6 +112,19 @@ TEST_F(GameRunTest, ASceneNamedOnTheCommandLineFollowsTheStartUp) {
     EXPECT_EQ(run.engine().activeSceneName(), "hangar");
     EXPECT_TRUE(logged("first launch")) << "the profile is seeded on the way";
     EXPECT_EQ(Characteristics::characteristic.size(), 11u);
+}
+
+TEST_F(GameRunTest, AnArenaNamedOnTheCommandLineIsPlayedByItsOwnRules) {
+    Options o = headless(8);
+    o.scene = "docks";
+    GameRun run(o);
+    ASSERT_FALSE(run.failed()) << run.error();
+    while (run.frame()) {
+    }
+    ASSERT_EQ(run.engine().activeSceneName(), "docks");
+    EXPECT_EQ(Prefs::GetIntPrefs(Prefs::activeLevel), 3);
+    ASSERT_NE(Timer::Instance.get(), nullptr);
+    EXPECT_GT(Timer::Instance->timerValue, 290) << "the docks' five minutes, not the hangar's 90 s";
 }
 
 TEST_F(GameRunTest, AnAutoplayedMatchPrintsWhatTheResultWindowShows) {
