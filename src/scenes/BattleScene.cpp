@@ -246,8 +246,8 @@ void buildResultWindow(GameObject& dash) {
     buttons.setLocalPosition({0, -220, 0});
     buttons.addComponent<Widget>();
     over.btnsWidget = buttons.ref();
-    resultButton(buttons, "restart", -120, "arrow_left", &OverGame::ResartLevel, over);
-    resultButton(buttons, "menu", 120, "arrow_right", &OverGame::ToMenu, over);
+    resultButton(buttons, "restart", -120, "restart", &OverGame::ResartLevel, over);
+    resultButton(buttons, "menu", 120, "home", &OverGame::ToMenu, over);
 }
 
 // The kills-and-deaths window, closed until a control opens it.

@@ -139,6 +139,32 @@ void basics(std::vector<SpriteDef>& d) {
     add(d, "arrow_up", 64, 64, [](ShapeCanvas& c) { arrow(c, 90); });
     add(d, "arrow_left", 64, 64, [](ShapeCanvas& c) { arrow(c, 180); });
     add(d, "arrow_down", 64, 64, [](ShapeCanvas& c) { arrow(c, 270); });
+    add(d, "restart", 64, 64, [](ShapeCanvas& c) {
+        // Most of a circle, turning anticlockwise, with the arrowhead at the top right.
+        const Vec2 centre(32, 30);
+        const float r = 18;
+        std::vector<Vec2> arc;
+        for (int deg = 110; deg <= 390; deg += 10) {
+            const float a = glm::radians(static_cast<float>(deg));
+            arc.push_back(centre + Vec2(std::cos(a), std::sin(a)) * r);
+        }
+        const Paint steel = Paint::linear({0, 56}, kWhite, {0, 8}, kSteel);
+        for (std::size_t i = 1; i < arc.size(); ++i)
+            c.line(arc[i - 1], arc[i], 14, Paint::solid(kInk));
+        for (std::size_t i = 1; i < arc.size(); ++i)
+            c.line(arc[i - 1], arc[i], 8, steel);
+        const float end = glm::radians(390.f);
+        const Vec2 out(std::cos(end), std::sin(end)), along(-out.y, out.x);
+        const Vec2 tip = arc.back() + along * 11.f;
+        outlined(
+            c, {arc.back() + out * 10.f - along * 2.f, tip, arc.back() - out * 10.f - along * 2.f},
+            steel, 3);
+    });
+    add(d, "home", 64, 64, [](ShapeCanvas& c) {
+        const Paint steel = Paint::linear({0, 56}, kWhite, {0, 8}, kSteel);
+        outlined(c, {{32, 58}, {60, 32}, {52, 32}, {52, 6}, {12, 6}, {12, 32}, {4, 32}}, steel, 3);
+        c.roundRect({26, 6}, {38, 26}, 2, Paint::solid(kInk));
+    });
     add(d, "pause", 64, 64, [](ShapeCanvas& c) {
         box(c, {16, 12}, {27, 52}, 3, metal(12, 52, kWhite, kSteel));
         box(c, {37, 12}, {48, 52}, 3, metal(12, 52, kWhite, kSteel));
