@@ -282,6 +282,7 @@ void buildMinimapCamera(Scene& s) {
     cam.depth = 5;
     cam.drawSky = false;
     cam.background = {0.06f, 0.12f, 0.1f, 1};
+    cam.round = true; // the radar disc, not a square behind it
     cam.cullingMask = ~(Layers::mask(Layers::kUI) | Layers::mask(Layers::kShowroom));
     // The radar's square in the 720-high virtual screen, as a share of a 16:9 screen.
     const float h = kRadarSize / 720.f, w = h * 9.f / 16.f;

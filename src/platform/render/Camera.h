@@ -36,6 +36,7 @@ public:
     bool clearColor = true;          // false: draw over what earlier cameras drew (depth only)
     bool drawSky = true;             // with clearColor: the scene's sky gradient, not background
     Vec4 background{0.45f, 0.6f, 0.8f, 1};
+    bool round = false; // draws only the disc inscribed in its viewport (a radar's map)
 
     // Pixel size of the whole screen this camera draws into.
     void setScreenSize(int width, int height) {

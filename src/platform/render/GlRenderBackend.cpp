@@ -64,6 +64,7 @@ private:
     void drawShadowMap(const FrameDrawList& frame);
     void drawCamera(const FrameDrawList& frame, const CameraPass& pass);
     void drawSky(const FrameDrawList& frame, const CameraPass& pass, const Mat4& viewProj);
+    void maskDisc(const CameraPass& pass);
     // Draws the pass's batches from `first` up to the first transparent one (or, with
     // transparent, to the end); returns where it stopped.
     std::uint32_t drawMeshes(const FrameDrawList& frame, const CameraPass& pass,
@@ -75,7 +76,7 @@ private:
     Log& log_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     GlCanvas2D canvas_;
-    GlProgram mesh_, shadow_, sky_, particle_;
+    GlProgram mesh_, shadow_, sky_, particle_, disc_;
     GLuint instanceVbo_ = 0, particleVbo_ = 0, quadVbo_ = 0, particleVao_ = 0, skyVao_ = 0;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
     std::size_t instanceCapacity_ = 0, particleCapacity_ = 0; // bytes
@@ -94,6 +95,9 @@ private:
     struct ParticleUniforms {
         int viewProj, right, up, eye, fogDensity, fogColor;
     } pu_{};
+    struct DiscUniforms {
+        int centre, radius, color;
+    } du_{};
 };
 
 // ---- GPU meshes
@@ -154,7 +158,7 @@ GlRenderBackend::~GlRenderBackend() {
     *alive_ = false;
     if (!window_.isOpen()) {
         canvas_.abandon();
-        for (GlProgram* p : {&mesh_, &shadow_, &sky_, &particle_})
+        for (GlProgram* p : {&mesh_, &shadow_, &sky_, &particle_, &disc_})
             p->abandon();
         return;
     }
@@ -181,7 +185,8 @@ bool GlRenderBackend::init(std::string& error) {
         !mesh_.build("mesh", glsl::kMeshVertex, glsl::kMeshFragment, error) ||
         !shadow_.build("shadow", glsl::kShadowVertex, glsl::kShadowFragment, error) ||
         !sky_.build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error) ||
-        !particle_.build("particle", glsl::kParticleVertex, glsl::kParticleFragment, error))
+        !particle_.build("particle", glsl::kParticleVertex, glsl::kParticleFragment, error) ||
+        !disc_.build("disc", glsl::kSkyVertex, glsl::kDiscFragment, error))
         return false;
 
     const auto m = [&](const char* n) { return mesh_.location(n); };
@@ -199,6 +204,7 @@ bool GlRenderBackend::init(std::string& error) {
            s("uSun"),         s("uSunDir"), s("uSunColor")};
     const auto p = [&](const char* n) { return particle_.location(n); };
     pu_ = {p("uViewProj"), p("uRight"), p("uUp"), p("uEye"), p("uFogDensity"), p("uFogColor")};
+    du_ = {disc_.location("uCentre"), disc_.location("uRadius"), disc_.location("uColor")};
 
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &skyVao_);
@@ -322,7 +328,9 @@ void GlRenderBackend::drawCamera(const FrameDrawList& frame, const CameraPass& p
     glEnable(GL_SCISSOR_TEST);
     glScissor(r.x, r.y, r.width, r.height);
     glDepthMask(GL_TRUE);
-    if (pass.clear) {
+    if (pass.round) {
+        maskDisc(pass);
+    } else if (pass.clear) {
         glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
@@ -335,6 +343,33 @@ void GlRenderBackend::drawCamera(const FrameDrawList& frame, const CameraPass& p
     if (pass.clear && pass.sky) drawSky(frame, pass, viewProj);
     drawMeshes(frame, pass, viewProj, opaque, true);
     if (pass.rangeCount > 0) drawParticles(frame, pass, viewProj);
+    glDisable(GL_STENCIL_TEST);
+}
+
+// A clear would fill the whole square: paint the disc's background instead, mark it in the
+// stencil, and let the rest of the pass draw only where the mark is.
+void GlRenderBackend::maskDisc(const CameraPass& pass) {
+    const PixelRect& r = pass.viewport;
+    glClearStencil(0);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    if (!pass.clear) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    disc_.use();
+    GlProgram::set(du_.centre, Vec2(static_cast<float>(r.x) + static_cast<float>(r.width) * 0.5f,
+                                    static_cast<float>(r.y) + static_cast<float>(r.height) * 0.5f));
+    GlProgram::set(du_.radius, static_cast<float>(std::min(r.width, r.height)) * 0.5f);
+    GlProgram::set(du_.color, pass.background);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
 void GlRenderBackend::drawSky(const FrameDrawList& frame, const CameraPass&, const Mat4& viewProj) {

@@ -111,6 +111,19 @@ void main() {
 }
 )";
 
+// A round viewport's disc (drawn with the sky's full-screen triangle): its background,
+// and the stencil mark that keeps the camera's drawing inside it.
+const char* const kDiscFragment = R"(#version 330 core
+out vec4 fragColor;
+uniform vec2 uCentre; // window pixels
+uniform float uRadius;
+uniform vec4 uColor;
+void main() {
+    if (distance(gl_FragCoord.xy, uCentre) > uRadius) discard;
+    fragColor = uColor;
+}
+)";
+
 const char* const kSkyFragment = R"(#version 330 core
 in vec2 vNdc;
 out vec4 fragColor;

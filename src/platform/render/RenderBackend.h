@@ -58,6 +58,7 @@ struct CameraPass {
     bool clear = true; // colour and depth; else depth only
     bool sky = true;   // with clear: paint the sky gradient
     Vec4 background{0, 0, 0, 1};
+    bool round = false; // only the disc inscribed in the viewport is drawn
     // Opaque batches first, smaller shapes before larger ones (what stands in front of the
     // ground hides it before it is shaded), then the transparent ones.
     std::uint32_t firstBatch = 0, batchCount = 0;

@@ -338,6 +338,7 @@ void RenderService::buildCameraPass(std::size_t index) {
     pass.clear = c.clearColor;
     pass.sky = c.drawSky;
     pass.background = c.background;
+    pass.round = c.round;
     if (pass.viewport.width <= 0 || pass.viewport.height <= 0) return;
 
     items_.clear();

@@ -118,6 +118,44 @@ TEST_F(GlBackendTest, DrawsLitMeshesAndTheCanvasIntoTheScreenshot) {
     EXPECT_EQ(render.stats().canvasDrawCalls, 1);
 }
 
+TEST_F(GlBackendTest, ARoundCameraDrawsOnlyTheDiscOfItsViewport) {
+    RenderService& render = h.engine.addService(std::make_unique<RenderService>(h.engine, *window));
+    RenderSettings::of(h.scene()).fog = false;
+    Camera& back = h.scene().createObject("back").addComponent<Camera>();
+    back.drawSky = false;
+    back.background = {0, 0, 1, 1};
+    // The right half of the screen, round, with a wall filling its view.
+    GameObject& o = h.scene().createObject("round");
+    Camera& round = o.addComponent<Camera>();
+    round.rect = {0.5f, 0, 0.5f, 1};
+    round.depth = 1;
+    round.round = true;
+    round.drawSky = false;
+    round.background = {0, 1, 0, 1};
+    auto red = std::make_shared<Material>();
+    red->color = {1, 0, 0, 1};
+    red->unlit = true;
+    GameObject& wall = h.scene().createObject("wall");
+    wall.setPosition({0, 0, 3});
+    wall.addComponent<MeshRenderer>(std::make_shared<Mesh>(makeBox({0.2f, 0.2f, 0.1f})), red);
+
+    const fs::path shot = dir / "round.png";
+    h.step();
+    render.saveScreenshot(shot.string());
+    h.step();
+    const Image image = readPng(shot);
+    ASSERT_EQ(image.width, 320);
+    // Disc of radius 80 round (240, 120): the wall in the middle, the background inside
+    // the rim, the camera behind in the corners of the square.
+    const Vec4 middle = image.at(240, 120), inside = image.at(240, 60),
+               squareCorner = image.at(170, 10), leftHalf = image.at(60, 120);
+    EXPECT_GT(middle.r, 0.9f);
+    EXPECT_GT(inside.g, 0.9f);
+    EXPECT_GT(squareCorner.b, 0.9f) << "outside the disc";
+    EXPECT_LT(squareCorner.g, 0.1f);
+    EXPECT_GT(leftHalf.b, 0.9f);
+}
+
 TEST_F(GlBackendTest, ScreenFollowsTheDrawableAndTheSizeIsRemembered) {
     RenderService& render = h.engine.addService(std::make_unique<RenderService>(h.engine, *window));
     Camera& camera = h.scene().createObject("camera").addComponent<Camera>();
