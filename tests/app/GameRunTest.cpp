@@ -1,9 +1,13 @@
 // The real program, headless: start-up, first launch, the way to the menu, bad profiles.
 #include "app/GameRun.h"
+#include "battle/OverGame.h"
 #include "battle/Timer.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UIRoot.h"
 #include "profile/Characteristics.h"
 #include "profile/Prefs.h"
 #include "shell/StartScene.h"
+#include "support/InputFeeder.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +155,47 @@ TEST_F(GameRunTest, AnAutoplayedMatchPrintsWhatTheResultWindowShows) {
     EXPECT_EQ(after, money);
     EXPECT_EQ(std::stoi(total), Characteristics::moneyForEndRace + std::stoi(bonus));
     EXPECT_EQ(out.find("match over", out.find("match over") + 1), std::string::npos) << "once";
+}
+
+TEST_F(GameRunTest, TheResultWindowsMenuButtonLeadsBackToTheGarage) {
+    Options o = headless(0);
+    o.scene = "hangar";
+    o.autoplay = true;
+    ::testing::internal::CaptureStdout();
+    GameRun run(o);
+    ASSERT_FALSE(run.failed()) << run.error();
+    Engine& e = run.engine();
+    auto& feed = e.addService(std::make_unique<test::InputFeeder>(*e.service<Input>()));
+    auto frames = [&run](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+            run.frame();
+    };
+    for (int i = 0; i < 600 && !OverGame::isOverGame; ++i)
+        frames(1);
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(OverGame::isOverGame);
+    EXPECT_EQ(e.activeSceneName(), "hangar");
+    const int money = Characteristics::GetMoney();
+    EXPECT_EQ(money, Characteristics::startMoney + Characteristics::moneyForEndRace +
+                         OverGame::Instance->moneyBonus);
+    frames(3); // the window's rows and buttons fade in
+
+    // A click on the menu button, where a player sees it.
+    GameObject* menu = OverGame::Instance->btnsWidget->findChild("menu");
+    ASSERT_NE(menu, nullptr);
+    const UIRoot* ui = e.activeScene()->findObjectOfType<UIRoot>();
+    ASSERT_NE(ui, nullptr);
+    const Vec2 at(ui->camera()->worldToScreenPoint(menu->position()));
+    feed.next([at](Input& in) { in.touchDown(0, at); });
+    run.frame();
+    feed.next([at](Input& in) { in.touchUp(0, at); });
+    run.frame();
+    for (int i = 0; i < 600 && e.activeSceneName() != "MainMenu"; ++i)
+        run.frame();
+    EXPECT_EQ(e.activeSceneName(), "MainMenu");
+    EXPECT_FALSE(OverGame::isOverGame);
+    EXPECT_EQ(Characteristics::GetMoney(), money) << "kept, and paid once";
+    EXPECT_EQ(Prefs::GetIntPrefs(Prefs::activeLevel), 0);
 }
 
 TEST_F(GameRunTest, UnusableProfilePathFailsWithStatusTwo) {

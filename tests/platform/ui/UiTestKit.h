@@ -1,5 +1,4 @@
-// Test kit for the UI toolkit: a canvas that records what it is asked to draw, an input
-// feeder that applies queued input after Input::beginFrame (as the SDL pump does), and a
+// Test kit for the UI toolkit: a canvas that records what it is asked to draw, and a
 // fixture with an engine, input, the UI module and one HUD root at 1280×720.
 #pragma once
 
@@ -8,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UiModule.h"
+#include "support/InputFeeder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,21 +45,6 @@ public:
             out.insert(out.end(), c.vertices.begin(), c.vertices.end());
         return out;
     }
-};
-
-class InputFeeder : public EngineModule {
-public:
-    explicit InputFeeder(Input& input) : input_(input) {}
-    void next(std::function<void(Input&)> fn) { queue_.push_back(std::move(fn)); }
-    void beginFrame() override {
-        for (auto& fn : queue_)
-            fn(input_);
-        queue_.clear();
-    }
-
-private:
-    Input& input_;
-    std::vector<std::function<void(Input&)>> queue_;
 };
 
 class UiFixture : public ::testing::Test {
