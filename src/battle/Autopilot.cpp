@@ -86,17 +86,20 @@ GameObject* Autopilot::choosePrey() {
     if (current && (!alive(*current) || current->getComponent<HealthRecovery>())) current = nullptr;
     const Main3D* m = Main3D::Instance.get();
     if (!m) return current;
-    GameObject* nearest = nullptr;
-    float nearestDistance = 0;
+    // Near and worn down is best: the damage goes where it soonest makes a kill.
+    const auto cost = [this](const GameObject& car) {
+        const auto* l = car.getComponent<CarCharacteristics>();
+        return flatDistance(gameObject(), car) + (l ? l->armor : 0.f) * metresPerHitPoint;
+    };
+    GameObject* best = nullptr;
+    float bestCost = 0;
     for (const ObjectRef& r : m->carsOnTrack) {
         GameObject* car = r.get();
         if (!car || car == &gameObject() || !alive(*car)) continue;
-        const float d = flatDistance(gameObject(), *car);
-        if (!nearest || d < nearestDistance) nearest = car, nearestDistance = d;
+        const float c = cost(*car);
+        if (!best || c < bestCost) best = car, bestCost = c;
     }
-    if (!current ||
-        (nearest && nearestDistance < switchMargin * flatDistance(gameObject(), *current)))
-        return nearest;
+    if (!current || (best && bestCost < switchMargin * cost(*current))) return best;
     return current;
 }
 
