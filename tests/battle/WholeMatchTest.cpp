@@ -89,7 +89,8 @@ protected:
         const int paid = Characteristics::GetMoney() - money;
         const int paidAt = Characteristics::GetMoney();
 
-        // Frozen and beyond harm: the cars come to rest and keep their hit points.
+        // Frozen and beyond harm: the cars come to rest and lose no hit points (a pickup
+        // that appears under a parked car may still heal it).
         std::vector<std::pair<GameObject*, float>> cars;
         for (const ObjectRef& r : main3D().carsOnTrack)
             if (GameObject* c = r.get()) cars.emplace_back(c, hp(*c));
@@ -98,7 +99,7 @@ protected:
         h.run(6);
         for (auto& [car, points] : cars) {
             EXPECT_LT(car->getComponent<CarController>()->speed(), 1.f) << car->name();
-            EXPECT_EQ(hp(*car), points) << car->name();
+            EXPECT_GE(hp(*car), points) << car->name();
         }
         EXPECT_EQ(Characteristics::GetMoney(), paidAt) << "paid once";
         EXPECT_EQ(timer().timerValue, 0);
