@@ -21,13 +21,14 @@
 // must fit in the hangar's 90 s match after the 5 s warm-up.
 // Measured here (60 s, 9 cars, 27,000 car-steps each, instructions per car-step):
 //   full      bare     bare-exact   full/bare   full/bare-exact
-//   143,006   77,005   49,808       1.86        2.87
-// At 24.8, 24.7 and 21.2 km/h on average, but the bare cars, which see nothing ahead, are
-// in contact 3 to 4 times as often (3.2 and 4.6 pairs against 1.2), which makes bare Bullet
-// the dearer. Inside full, Bullet's own step is 31,900 per car-step; the bots' and the
-// Autopilot's five feeler rays (AICarController::feel) 62,700, mostly Bullet's GJK casts
-// against the cars' convex hulls (45,100 with the wheel rays' own); the HUD, headless
-// rendering and culling 28,600. The tallies read inside the measured loops cost under 0.3 %.
+//   106,300   77,000   53,300       1.38        2.00
+// At 22.6, 24.7 and 21.2 km/h on average, but the bare cars, which see nothing ahead, are
+// in contact 2 to 3 times as often (3.2 and 4.7 pairs against 1.5), which makes bare Bullet
+// the dearer. Inside full, Bullet's own step is 35,800 per car-step; the feeler rays of the
+// bots and the Autopilot (AICarController::feel) 20,500, mostly the broadphase walk now that
+// rays clip the cars' hulls by their face planes; the HUD walk 30,900 (232,000 a frame).
+// Before the hulls kept their planes and the feelers skipped their own car, full was
+// 143,000 (1.86), the feelers 62,700 of it in Bullet's GJK casts.
 #include "battle/Autopilot.h"
 #include "battle/BattleStatics.h"
 #include "battle/Dashboard.h"

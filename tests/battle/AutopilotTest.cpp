@@ -40,6 +40,7 @@ protected:
     struct Hunt {
         float closest = 1e9f; // m, the nearest the car came to its prey
         float driven = 0;     // m along its way
+        float fastest = 0;    // km/h
     };
     Hunt hunt(Autopilot& pilot, double seconds) {
         Hunt out;
@@ -47,6 +48,7 @@ protected:
             const Vec3 before = player().position();
             h.run(0.1);
             out.driven += glm::length(player().position() - before);
+            out.fastest = std::max(out.fastest, player().getComponent<CarController>()->speed());
             if (const GameObject* prey = pilot.prey())
                 out.closest =
                     std::min(out.closest, glm::length(prey->position() - player().position()));
@@ -66,7 +68,9 @@ TEST_F(AutopilotTest, HuntsBotsThroughEveryKindOfScheme) {
         auto& pilot = player().addComponent<Autopilot>();
         const Hunt run = hunt(pilot, 20);
         EXPECT_LT(run.closest, 6.f) << "it reached a bot";
-        EXPECT_GT(run.driven, 100.f);
+        // Rams and back-outs eat into the way; a car left to the bots' shoves gets nowhere.
+        EXPECT_GT(run.driven, 40.f);
+        EXPECT_GT(run.fastest, 25.f);
         EXPECT_TRUE(input->gamepadConnected());
         EXPECT_FALSE(player().getComponent<CarController>()->isAI) << "the player's controls drive";
     }

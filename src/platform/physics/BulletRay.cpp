@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <LinearMath/btGeometryUtil.h>
 
 #include <cmath>
 
@@ -46,9 +47,53 @@ bool rayBox(const btTransform& t, const btBoxShape& box, const btVector3& from, 
     return true;
 }
 
-bool allBoxes(const btCompoundShape& c) {
+// The same for a hull given by its face planes (local to `t`).
+bool rayPlanes(const btTransform& t, const PlanedConvexHull& hull, const btVector3& from,
+               const btVector3& to, btScalar limit, btScalar& fraction, btVector3& normal) {
+    const btVector3 a = t.invXform(from);
+    const btVector3 d = t.getBasis().transpose() * (to - from);
+    const btAlignedObjectArray<btVector3>& planes = hull.planes();
+    btScalar enter = -1, exit = limit;
+    int face = -1;
+    for (int i = 0; i < planes.size(); ++i) {
+        const btVector3& p = planes[i];
+        const btScalar outside = p.dot(a) + p[3], towards = p.dot(d);
+        if (std::abs(towards) < 1e-12f) {
+            if (outside > 0) return false;
+            continue;
+        }
+        const btScalar at = -outside / towards;
+        if (towards < 0) {
+            if (at > enter) {
+                enter = at;
+                face = i;
+            }
+        } else {
+            exit = std::min(exit, at);
+        }
+        if (enter > exit) return false;
+    }
+    if (face < 0 || enter < 0 || enter >= limit) return false;
+    normal = t.getBasis() * planes[face];
+    fraction = enter;
+    return true;
+}
+
+const PlanedConvexHull* planedHull(const btCollisionShape& shape) {
+    if (shape.getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE ||
+        shape.getUserIndex() != PlanedConvexHull::kTag)
+        return nullptr;
+    const auto& hull = static_cast<const PlanedConvexHull&>(shape);
+    return hull.planesHold() ? &hull : nullptr;
+}
+
+bool exactShape(const btCollisionShape& shape) {
+    return shape.getShapeType() == BOX_SHAPE_PROXYTYPE || planedHull(shape);
+}
+
+bool allExact(const btCompoundShape& c) {
     for (int i = 0; i < c.getNumChildShapes(); ++i)
-        if (c.getChildShape(i)->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+        if (!exactShape(*c.getChildShape(i))) return false;
     return c.getNumChildShapes() > 0;
 }
 
@@ -82,16 +127,16 @@ struct Ray : btBroadphaseRayCallback {
         if (!result.needsCollision(o->getBroadphaseHandle())) return true;
         const btCollisionShape* shape = o->getCollisionShape();
         const int type = shape->getShapeType();
-        if (type == BOX_SHAPE_PROXYTYPE) {
-            hitBox(*o, o->getWorldTransform(), *static_cast<const btBoxShape*>(shape), nullptr);
+        if (exactShape(*shape)) {
+            hit(*o, o->getWorldTransform(), *shape, nullptr);
         } else if (type == COMPOUND_SHAPE_PROXYTYPE &&
-                   allBoxes(*static_cast<const btCompoundShape*>(shape))) {
+                   allExact(*static_cast<const btCompoundShape*>(shape))) {
             // A compound reports which child it hit, as Bullet's own test does.
             const auto& c = *static_cast<const btCompoundShape*>(shape);
             for (int i = 0; i < c.getNumChildShapes(); ++i) {
                 btCollisionWorld::LocalShapeInfo child{-1, i};
-                hitBox(*o, o->getWorldTransform() * c.getChildTransform(i),
-                       *static_cast<const btBoxShape*>(c.getChildShape(i)), &child);
+                hit(*o, o->getWorldTransform() * c.getChildTransform(i), *c.getChildShape(i),
+                    &child);
             }
         } else {
             btCollisionWorld::rayTestSingle(fromT, toT, o, shape, o->getWorldTransform(), result);
@@ -99,17 +144,39 @@ struct Ray : btBroadphaseRayCallback {
         return true;
     }
 
-    void hitBox(const btCollisionObject& o, const btTransform& at, const btBoxShape& box,
-                btCollisionWorld::LocalShapeInfo* child) {
+    // `shape` is a box or a planed hull.
+    void hit(const btCollisionObject& o, const btTransform& at, const btCollisionShape& shape,
+             btCollisionWorld::LocalShapeInfo* child) {
         btScalar fraction;
         btVector3 normal;
-        if (!rayBox(at, box, from, to, result.m_closestHitFraction, fraction, normal)) return;
+        const btScalar limit = result.m_closestHitFraction;
+        const PlanedConvexHull* hull = planedHull(shape);
+        const bool struck = hull ? rayPlanes(at, *hull, from, to, limit, fraction, normal)
+                                 : rayBox(at, static_cast<const btBoxShape&>(shape), from, to,
+                                          limit, fraction, normal);
+        if (!struck) return;
         btCollisionWorld::LocalRayResult hit(&o, child, normal, fraction);
         result.addSingleResult(hit, true);
     }
 };
 
 } // namespace
+
+PlanedConvexHull::PlanedConvexHull(const std::vector<btVector3>& points, const btVector3& scale)
+    : scale_(scale) {
+    btAlignedObjectArray<btVector3> scaled;
+    for (const btVector3& p : points) {
+        addPoint(p, false);
+        scaled.push_back(p * scale);
+    }
+    recalcLocalAabb();
+    setLocalScaling(scale);
+    btGeometryUtil::getPlaneEquationsFromVertices(scaled, planes_);
+    // Bullet's own test hits the hull grown by its margin; so do these planes.
+    for (int i = 0; i < planes_.size(); ++i)
+        planes_[i][3] -= getMargin();
+    setUserIndex(kTag);
+}
 
 void exactRayTest(btCollisionWorld& world, const btVector3& from, const btVector3& to,
                   btCollisionWorld::RayResultCallback& result) {

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/BulletRay.h"
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
@@ -41,12 +42,11 @@ public:
 
 std::unique_ptr<btCollisionShape> hull(const std::vector<Vec3>& vertices, const Vec3& scale) {
     if (vertices.empty()) return std::make_unique<btSphereShape>(0.001f); // a point, not garbage
-    auto shape = std::make_unique<btConvexHullShape>();
+    std::vector<btVector3> points;
+    points.reserve(vertices.size());
     for (const Vec3& v : vertices)
-        shape->addPoint(toBt(v), false);
-    shape->recalcLocalAabb();
-    shape->setLocalScaling(toBt(glm::abs(scale)));
-    return shape;
+        points.push_back(toBt(v));
+    return std::make_unique<PlanedConvexHull>(points, toBt(glm::abs(scale)));
 }
 
 } // namespace

@@ -424,14 +424,16 @@ void PhysicsWorld::combineMaterials() {
 class PhysicsWorld::RayCallback : public btCollisionWorld::RayResultCallback {
 public:
     RayCallback(const PhysicsWorld& w, std::uint32_t mask, QueryTriggers triggers,
-                std::vector<RaycastHit>* all, const Vec3& origin, const Vec3& dir, float length)
+                std::vector<RaycastHit>* all, const Vec3& origin, const Vec3& dir, float length,
+                const Rigidbody* ignore = nullptr)
         : world_(w), mask_(mask), triggers_(triggers), all_(all), origin_(origin), dir_(dir),
-          length_(length) {
+          length_(length), ignore_(ignore) {
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest; // closer than the default
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (ignore_ && bodyOf(o) == ignore_) return false; // never even tested
         if (taggedBody(o)) return true; // its colliders are judged one by one below
         const Collider* c = taggedCollider(o);
         return c && accepts(*c);
@@ -469,6 +471,7 @@ private:
     std::vector<RaycastHit>* all_;
     Vec3 origin_, dir_;
     float length_;
+    const Rigidbody* ignore_;
 };
 
 RaycastHit PhysicsWorld::toHit(const Vec3& origin, const Vec3& dir, float distance,
@@ -484,13 +487,14 @@ RaycastHit PhysicsWorld::toHit(const Vec3& origin, const Vec3& dir, float distan
 }
 
 bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
-                           float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
+                           float maxDistance, std::uint32_t layerMask, QueryTriggers triggers,
+                           const Rigidbody* ignore) {
     const float len = glm::length(direction);
     if (len < 1e-6f || !(maxDistance > 0)) return false;
     flush();
     const Vec3 dir = direction / len;
     const float reach = std::min(maxDistance, kFarAway);
-    RayCallback cb(*this, layerMask, triggers, nullptr, origin, dir, reach);
+    RayCallback cb(*this, layerMask, triggers, nullptr, origin, dir, reach, ignore);
     exactRayTest(bt_->world, toBt(origin), toBt(origin + dir * reach), cb);
     if (!cb.hasHit()) return false;
     hit = cb.closest;

@@ -47,10 +47,11 @@ public:
     const LayerMatrix& layers() const { return layers_; }
     void ignoreLayerCollision(int a, int b, bool ignore = true);
 
-    // Closest hit along the ray within maxDistance, on colliders whose layer is in the mask.
+    // Closest hit along the ray within maxDistance, on colliders whose layer is in the mask;
+    // `ignore`'s colliders are passed over untested (a car looking out from itself).
     bool raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
                  float maxDistance = kNoLimit, std::uint32_t layerMask = kAllLayers,
-                 QueryTriggers triggers = QueryTriggers::Ignore);
+                 QueryTriggers triggers = QueryTriggers::Ignore, const Rigidbody* ignore = nullptr);
     bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kNoLimit,
                  std::uint32_t layerMask = kAllLayers,
                  QueryTriggers triggers = QueryTriggers::Ignore);

@@ -105,7 +105,8 @@ AICarController::Feelers AICarController::feel(const CarController& car) const {
         const Vec3 from = o.transformPoint(nose + Vec3(side * halfWidth, 0, 0));
         const Vec3 dir = o.rotation() * (eulerToQuat({0, angle, 0}) * kForward);
         RaycastHit hit;
-        if (world.raycast(from, dir, hit, f.reach, obstacleMask) && hit.gameObject.get() != &o &&
+        if (world.raycast(from, dir, hit, f.reach, obstacleMask, QueryTriggers::Ignore,
+                          car.body()) &&
             hit.normal.y < kDrivableSlope)
             return hit.distance / f.reach;
         return 1.f;
@@ -128,8 +129,8 @@ float AICarController::roomBehind(const CarController& car) const {
     for (float side : {-1.f, 1.f}) {
         RaycastHit hit;
         if (world.raycast(o.transformPoint(tail + Vec3(side * halfWidth, 0, 0)), back, hit,
-                          kRearReach, obstacleMask) &&
-            hit.gameObject.get() != &o && hit.normal.y < kDrivableSlope)
+                          kRearReach, obstacleMask, QueryTriggers::Ignore, car.body()) &&
+            hit.normal.y < kDrivableSlope)
             room = std::min(room, hit.distance);
     }
     return room;

@@ -81,6 +81,59 @@ TEST_F(QueryTest, AColliderOnABodyReportsTheBodysObject) {
     EXPECT_EQ(hit.gameObject.get(), walls[0]) << "scenery reports its own object";
 }
 
+TEST_F(QueryTest, RaysMeetAConvexHullOnItsFacesExactly) {
+    // A wedge on a body, as a car's hull is: 4 m long, 2 m wide, its top sloping from
+    // 2 m high at the back (z = -2) to 0.5 m at the front (z = 2), off to the side at x = 20.
+    GameObject& car = h.scene().createObject("car");
+    car.setPosition({20, 0, 0});
+    car.addComponent<Rigidbody>().setUseGravity(false);
+    GameObject& shell = h.scene().createObject("Body", &car);
+    auto& hull = shell.addComponent<MeshCollider>();
+    hull.convex = true;
+    hull.vertices = {{-1, 0, -2}, {1, 0, -2}, {-1, 2, -2},   {1, 2, -2},
+                     {-1, 0, 2},  {1, 0, 2},  {-1, 0.5f, 2}, {1, 0.5f, 2}};
+    h.step(0);
+    const float margin = 0.04f; // Bullet grows a hull by its margin; so do the rays
+    const Vec3 up = glm::normalize(Vec3(0, 4, 1.5f)); // the slope's normal
+    struct Case {
+        Vec3 from, dir;
+        float distance; // -1: a miss
+        Vec3 normal;
+    } const cases[] = {
+        {{20, 1, -10}, {0, 0, 1}, 8 - margin, {0, 0, -1}},            // the back face
+        {{20, 0.25f, 10}, {0, 0, -1}, 8 - margin, {0, 0, 1}},         // the front face
+        {{24, 0.5f, 0}, {-1, 0, 0}, 3 - margin, {1, 0, 0}},           // a side
+        {{20, 5, 0.5f}, {0, -1, 0}, 5 - 1.0625f - margin / up.y, up}, // the slope
+        {{20, 3, 0}, {0, 0, 1}, -1, {}},                              // over the top
+        {{22, 1, -10}, {0, 0, 1}, -1, {}},  // past the side, beyond the margin
+        {{20, 0.5f, 0}, {0, 0, 1}, -1, {}}, // from inside: nothing, as for a box
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool got = world.raycast(c.from, c.dir, hit, 50);
+        ASSERT_EQ(got, c.distance >= 0) << c.from.x << " " << c.from.y << " " << c.from.z;
+        if (!got) continue;
+        EXPECT_EQ(hit.gameObject.get(), &car);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.from.y;
+        EXPECT_NEAR(glm::dot(hit.normal, c.normal), 1.f, 1e-3f) << c.from.y;
+    }
+}
+
+TEST_F(QueryTest, ARayCanPassOverItsOwnBody) {
+    GameObject& car = h.scene().createObject("car");
+    car.setPosition({0, 0, 1});
+    Rigidbody& body = car.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    car.addComponent<BoxCollider>().size = {1, 1, 1};
+    h.step(0);
+    RaycastHit hit;
+    ASSERT_TRUE(world.raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject.get(), &car);
+    ASSERT_TRUE(world.raycast({0, 0, 0}, {0, 0, 1}, hit, kNoLimit, kAllLayers,
+                              QueryTriggers::Ignore, &body));
+    EXPECT_EQ(hit.gameObject.get(), walls[0]);
+}
+
 TEST_F(QueryTest, ChildCollidersOfOneBodyAreJudgedByTheirOwnLayers) {
     GameObject& root = h.scene().createObject("root");
     root.setPosition({10, 0, 0});
