@@ -30,11 +30,8 @@
 // Before the hulls kept their planes and the feelers skipped their own car, full was
 // 143,000 (1.86), the feelers 62,700 of it in Bullet's GJK casts.
 #include "battle/Autopilot.h"
-#include "battle/BattleStatics.h"
 #include "battle/Dashboard.h"
 #include "battle/Main3D.h"
-#include "controls/ShotBTN.h"
-#include "localization/LocalizationStatics.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -51,11 +48,13 @@
 #include "platform/vehicle/VehicleBuild.h"
 #include "profile/Characteristics.h"
 #include "profile/Game.h"
-#include "profile/GarageState.h"
 #include "profile/Prefs.h"
 #include "scenes/BattleScene.h"
+#include "scenes/RunStatics.h"
 #include "scenes/arenas/Arenas.h"
 #include "support/HeapCounter.h"
+
+#include "NotMeRaycaster.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
@@ -130,12 +129,7 @@ struct Battle {
         engine.addService(std::make_unique<TweenService>(engine));
         engine.addService(std::make_unique<UiModule>(engine, &render.canvas()));
         Game::Bind(&engine);
-        resetLocalizationStatics();
-        Prefs::ResetRunState();
-        Characteristics::ResetRunState();
-        GarageState::ResetRunState();
-        ShotBTN::resetStatics();
-        resetBattleStatics();
+        resetRunStatics();
         Characteristics::InitCharacteristic();
 
         Prefs::SetIntPrefs(Prefs::activeLevel, kHangar);
@@ -151,8 +145,7 @@ struct Battle {
         if (GameObject* player = main3D().playerCar.get()) player->addComponent<Autopilot>();
     }
     ~Battle() {
-        resetBattleStatics();
-        ShotBTN::resetStatics();
+        resetRunStatics();
         Game::Bind(nullptr);
     }
     Main3D& main3D() { return *Main3D::Instance.get(); }
@@ -229,39 +222,6 @@ Snapshot snapshot(Battle& b) {
 
 // ---- bare: Bullet alone -----------------------------------------------------------------
 
-// Wheel rays that skip the car's own chassis, with the same convex cast as the game's.
-struct NotMeRaycaster : btVehicleRaycaster {
-    btDynamicsWorld& world;
-    const btCollisionObject* me;
-    bool exact;
-    NotMeRaycaster(btDynamicsWorld& w, const btCollisionObject* m, bool e)
-        : world(w), me(m), exact(e) {}
-    void* castRay(const btVector3& from, const btVector3& to,
-                  btVehicleRaycasterResult& result) override {
-        struct Closest : btCollisionWorld::ClosestRayResultCallback {
-            const btCollisionObject* me;
-            Closest(const btVector3& f, const btVector3& t, const btCollisionObject* m)
-                : ClosestRayResultCallback(f, t), me(m) {
-                m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-            }
-            bool needsCollision(btBroadphaseProxy* p) const override {
-                return p->m_clientObject != me && ClosestRayResultCallback::needsCollision(p);
-            }
-        } ray(from, to, me);
-        if (exact)
-            exactRayTest(world, from, to, ray);
-        else
-            world.rayTest(from, to, ray);
-        if (!ray.hasHit()) return nullptr;
-        const btRigidBody* body = btRigidBody::upcast(ray.m_collisionObject);
-        if (!body) return nullptr;
-        result.m_hitPointInWorld = ray.m_hitPointWorld;
-        result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
-        result.m_distFraction = ray.m_closestHitFraction;
-        return const_cast<btRigidBody*>(body);
-    }
-};
-
 struct BareRun {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -308,7 +268,7 @@ struct BareRun {
             c.body->setCcdSweptSphereRadius(from.ccdRadius);
             c.body->setActivationState(DISABLE_DEACTIVATION);
             world.addRigidBody(c.body.get());
-            c.rays = std::make_unique<NotMeRaycaster>(world, c.body.get(), exactRays);
+            c.rays = std::make_unique<NotMeRaycaster>(world, c.body.get(), exactRays, true);
             c.vehicle = std::make_unique<btRaycastVehicle>(vehicleTuning(c.def), c.body.get(),
                                                            c.rays.get());
             addWheels(*c.vehicle, c.def, c.def.centerOfMass);

@@ -31,6 +31,8 @@
 #include "platform/vehicle/VehicleBuild.h"
 #include "platform/vehicle/VehicleSettings.h"
 
+#include "NotMeRaycaster.h"
+
 #include <btBulletDynamicsCommon.h>
 #include <valgrind/callgrind.h>
 
@@ -175,37 +177,6 @@ struct FullRun {
 };
 
 // ---- bare: Bullet alone -----------------------------------------------------------------
-
-// Wheel rays that skip the car's own chassis, as any game must have.
-struct NotMeRaycaster : btVehicleRaycaster {
-    btDynamicsWorld& world;
-    const btCollisionObject* me;
-    bool exact;
-    NotMeRaycaster(btDynamicsWorld& w, const btCollisionObject* m, bool e)
-        : world(w), me(m), exact(e) {}
-    void* castRay(const btVector3& from, const btVector3& to,
-                  btVehicleRaycasterResult& result) override {
-        struct Closest : btCollisionWorld::ClosestRayResultCallback {
-            const btCollisionObject* me;
-            Closest(const btVector3& f, const btVector3& t, const btCollisionObject* m)
-                : ClosestRayResultCallback(f, t), me(m) {}
-            bool needsCollision(btBroadphaseProxy* p) const override {
-                return p->m_clientObject != me && ClosestRayResultCallback::needsCollision(p);
-            }
-        } ray(from, to, me);
-        if (exact)
-            wa::exactRayTest(world, from, to, ray);
-        else
-            world.rayTest(from, to, ray);
-        if (!ray.hasHit()) return nullptr;
-        const btRigidBody* body = btRigidBody::upcast(ray.m_collisionObject);
-        if (!body || !body->hasContactResponse()) return nullptr;
-        result.m_hitPointInWorld = ray.m_hitPointWorld;
-        result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
-        result.m_distFraction = ray.m_closestHitFraction;
-        return const_cast<btRigidBody*>(body);
-    }
-};
 
 struct BareRun {
     btDefaultCollisionConfiguration config;

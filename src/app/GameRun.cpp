@@ -3,7 +3,6 @@
 #include "app/AutoplayModule.h"
 #include "app/MatchReport.h"
 #include "app/Paths.h"
-#include "localization/LocalizationStatics.h"
 #include "platform/gui/ImmediateGui.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputPump.h"
@@ -15,14 +14,12 @@
 #include "platform/store/ProfileStore.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UiModule.h"
-#include "profile/Characteristics.h"
 #include "profile/Game.h"
-#include "profile/GarageState.h"
 #include "profile/Prefs.h"
 #include "scenes/DriveMode.h"
 #include "scenes/GameScenes.h"
+#include "scenes/RunStatics.h"
 #include "scenes/arenas/Arenas.h"
-#include "shell/LoadingScene.h"
 #include "shell/StartScene.h"
 
 #include <cstdio>
@@ -56,17 +53,6 @@ void openLog(Engine& engine, bool headless) {
     if (!ec) engine.log().openFile((dir / "wreck-arena.log").string());
 }
 
-// The game's statics belong to one run.
-void resetRunState() {
-    Prefs::ResetRunState();
-    Characteristics::ResetRunState();
-    GarageState::ResetRunState();
-    resetLocalizationStatics();
-    StartScene::fromStartScene = true;
-    StartScene::nextScene = "MainMenu";
-    LoadingScene::sceneName.clear();
-}
-
 // An arena named with --scene is played by its own rules, as if picked from the level
 // list: set once the first scene has seeded the profile, before the arena loads.
 class ArenaFromCommandLine : public EngineModule {
@@ -88,7 +74,7 @@ GameRun::GameRun(const Options& options) : options_(options) {
     const std::uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();
     engine_ = std::make_unique<Engine>(clock, seed);
     openLog(*engine_, options_.headless);
-    resetRunState();
+    resetRunStatics();
     Game::Bind(engine_.get());
 
     if (!options_.headless && !openWindow()) return;
@@ -145,7 +131,7 @@ GameRun::GameRun(const Options& options) : options_(options) {
 GameRun::~GameRun() {
     engine_.reset(); // scenes end first, then the store commits and closes
     Game::Bind(nullptr);
-    resetRunState();
+    resetRunStatics();
 }
 
 bool GameRun::openWindow() {

@@ -3,12 +3,10 @@
 // loaded with the battle's objects.
 #pragma once
 
-#include "battle/BattleStatics.h"
 #include "battle/Dashboard.h"
 #include "battle/Health.h"
 #include "battle/Main3D.h"
 #include "controls/ShotBTN.h"
-#include "localization/LocalizationStatics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderService.h"
@@ -23,6 +21,7 @@
 #include "profile/GarageState.h"
 #include "profile/Prefs.h"
 #include "scenes/BattleScene.h"
+#include "scenes/RunStatics.h"
 #include "scenes/arenas/Arenas.h"
 #include "weapons/CarCharacteristics.h"
 
@@ -49,17 +48,11 @@ protected:
         h.engine.log().setHandler(
             [this](LogLevel, std::string_view line) { lines.emplace_back(line); });
         Game::Bind(&h.engine);
-        resetLocalizationStatics();
-        Prefs::ResetRunState();
-        Characteristics::ResetRunState();
-        GarageState::ResetRunState();
-        ShotBTN::resetStatics();
-        resetBattleStatics();
+        resetRunStatics();
         Characteristics::InitCharacteristic();
     }
     ~BattleFixture() override {
-        resetBattleStatics();
-        ShotBTN::resetStatics();
+        resetRunStatics();
         Game::Bind(nullptr);
     }
 

@@ -1,11 +1,8 @@
 // Renders a hangar battle, HUD included, into a PNG file (WA_SCREENSHOT_DIR, else
 // ./screenshots). Needs a display: skipped without one (run under
 // xvfb-run -s "-screen 0 1280x720x24").
-#include "battle/BattleStatics.h"
 #include "battle/Health.h"
 #include "battle/Main3D.h"
-#include "controls/ShotBTN.h"
-#include "localization/LocalizationStatics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderService.h"
@@ -16,9 +13,9 @@
 #include "platform/ui/UiModule.h"
 #include "profile/Characteristics.h"
 #include "profile/Game.h"
-#include "profile/GarageState.h"
 #include "profile/Prefs.h"
 #include "scenes/BattleScene.h"
+#include "scenes/RunStatics.h"
 #include "scenes/arenas/Arenas.h"
 #include "support/ScreenshotWindow.h"
 
@@ -49,12 +46,7 @@ TEST(BattleScreenshot, AHangarBattleWithItsHud) {
     engine.addService(std::make_unique<TweenService>(engine));
     engine.addService(std::make_unique<UiModule>(engine, &render.canvas()));
     Game::Bind(&engine);
-    resetLocalizationStatics();
-    Prefs::ResetRunState();
-    Characteristics::ResetRunState();
-    GarageState::ResetRunState();
-    ShotBTN::resetStatics();
-    resetBattleStatics();
+    resetRunStatics();
     Characteristics::InitCharacteristic();
     Prefs::SetIntPrefs(Prefs::activeLevel, 0);
     SceneDef def = arenaSceneDef(0);
@@ -93,8 +85,7 @@ TEST(BattleScreenshot, AHangarBattleWithItsHud) {
     window.swap();
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_GT(std::filesystem::file_size(path), 60000u);
-    resetBattleStatics();
-    ShotBTN::resetStatics();
+    resetRunStatics();
     Game::Bind(nullptr);
 }
 
