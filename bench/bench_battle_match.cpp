@@ -54,6 +54,7 @@
 #include "scenes/arenas/Arenas.h"
 #include "support/HeapCounter.h"
 
+#include "MeasuredLoop.h"
 #include "NotMeRaycaster.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -328,17 +329,6 @@ struct BareRun {
         touching += touchingPairs(dispatcher);
     }
 };
-
-// Kept out of line: each measured loop is one callgrind dump, labelled for the report.
-template <class Run>
-__attribute__((noinline)) void measure(Run& run, int ticks, const std::string& label) {
-    CALLGRIND_ZERO_STATS;
-    CALLGRIND_TOGGLE_COLLECT;
-    for (int i = 0; i < ticks; ++i)
-        run.step();
-    CALLGRIND_TOGGLE_COLLECT;
-    CALLGRIND_DUMP_STATS_AT(label.c_str());
-}
 
 void report(const char* name, long steps, long carSteps, double speedSum, long touching,
             long allocations) {

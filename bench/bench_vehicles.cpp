@@ -31,6 +31,7 @@
 #include "platform/vehicle/VehicleBuild.h"
 #include "platform/vehicle/VehicleSettings.h"
 
+#include "MeasuredLoop.h"
 #include "NotMeRaycaster.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -269,17 +270,6 @@ struct BareRun {
     }
     std::unique_ptr<btBoxShape> box;
 };
-
-// Kept out of line: each measured loop is one callgrind dump, labelled for the report.
-template <class Run>
-__attribute__((noinline)) void measure(Run& run, int steps, const std::string& label) {
-    CALLGRIND_ZERO_STATS;
-    CALLGRIND_TOGGLE_COLLECT;
-    for (int i = 0; i < steps; ++i)
-        run.step();
-    CALLGRIND_TOGGLE_COLLECT;
-    CALLGRIND_DUMP_STATS_AT(label.c_str());
-}
 
 } // namespace
 
