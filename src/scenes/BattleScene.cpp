@@ -19,6 +19,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UiCollider.h"
+#include "platform/ui/WidgetViewport.h"
 #include "platform/vehicle/AICarController.h"
 #include "platform/vehicle/CameraRig.h"
 #include "platform/vehicle/CarController.h"
@@ -168,9 +169,9 @@ Template botHealthBar() {
     };
 }
 
-// The player's health bar and the radar; the kills and the clock are the control
-// scheme's (Controls hands its labels to the dashboard).
-void buildHud(GameObject& dash, Dashboard& d) {
+// The player's health bar and the radar over the minimap; the kills and the clock are the
+// control scheme's (Controls hands its labels to the dashboard).
+void buildHud(GameObject& dash, Dashboard& d, Camera& minimap, Camera* hudCamera) {
     GameObject& health = dash.scene().createObject("PlayerHealth", &dash);
     health.setLayer(Layers::kUI);
     anchor(health, UiAnchor::Side::TopLeft, {190, -40});
@@ -185,7 +186,11 @@ void buildHud(GameObject& dash, Dashboard& d) {
     GameObject& radar = dash.scene().createObject("Radar", &dash);
     radar.setLayer(Layers::kUI);
     anchor(radar, UiAnchor::Side::TopRight, {-kRadarSize * 0.5f - 16, -kRadarSize * 0.5f - 80});
-    addSprite(radar, "disc", "radar_disc", {kRadarSize, kRadarSize}, Vec2(0), {1, 1, 1, 0.55f});
+    Sprite2D& disc =
+        addSprite(radar, "disc", "radar_disc", {kRadarSize, kRadarSize}, Vec2(0), {1, 1, 1, 0.55f});
+    auto& follow = disc.gameObject().addComponent<WidgetViewport>();
+    follow.view = Ref<Camera>(&minimap);
+    follow.uiCamera = Ref<Camera>(hudCamera);
     Sprite2D& sweep = addSprite(radar, "sweep", "radar_sweep", {kRadarSize, kRadarSize}, Vec2(0));
     radar.addComponent<Radar>().spinner = sweep.gameObject().ref();
 }
@@ -271,7 +276,7 @@ void buildSpawnWindow(GameObject& dash) {
     root.setActive(false);
 }
 
-void buildMinimapCamera(Scene& s) {
+Camera& buildMinimapCamera(Scene& s) {
     GameObject& o = s.createObject("MinimapCamera");
     o.addComponent<MinimapCamera>();
     Camera& cam = o.addComponent<Camera>();
@@ -284,9 +289,10 @@ void buildMinimapCamera(Scene& s) {
     cam.background = {0.06f, 0.12f, 0.1f, 1};
     cam.round = true; // the radar disc, not a square behind it
     cam.cullingMask = ~(Layers::mask(Layers::kUI) | Layers::mask(Layers::kShowroom));
-    // The radar's square in the 720-high virtual screen, as a share of a 16:9 screen.
+    // The radar's square on a 16:9 screen, until the radar disc places it (WidgetViewport).
     const float h = kRadarSize / 720.f, w = h * 9.f / 16.f;
     cam.rect = {1 - w - 16.f / 1280.f, 1 - h - 80.f / 720.f, w, h};
+    return cam;
 }
 
 } // namespace
@@ -330,7 +336,7 @@ void buildBattleObjects(Scene& scene) {
     GameObject& rig = CameraRig::build(scene, kCameraRig);
     if (auto* cam = rig.getComponentInChildren<Camera>())
         cam->cullingMask &= ~Layers::mask(Layers::kMinimap); // the bots' dots are the map's
-    buildMinimapCamera(scene);
+    Camera& minimap = buildMinimapCamera(scene);
 
     UIRoot& ui = UIRoot::create(scene, "UI Root", Layers::kUI);
     GameObject* hudCamera = ui.gameObject().findChild("Camera");
@@ -338,7 +344,7 @@ void buildBattleObjects(Scene& scene) {
     dash.setLayer(Layers::kUI);
     Dashboard& d = dash.addComponent<Dashboard>();
     d.cameraRigName = kCameraRig;
-    buildHud(dash, d);
+    buildHud(dash, d, minimap, ui.camera());
     buildControlsHud(dash);
     dash.addComponent<Timer>();
     buildResultWindow(dash);

@@ -1,10 +1,12 @@
 #include "UiTestKit.h"
 
+#include "platform/render/Camera.h"
 #include "platform/ui/AtlasSprite.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite2D.h"
 #include "platform/ui/UiAnchor.h"
+#include "platform/ui/WidgetViewport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,6 +200,29 @@ TEST_F(WidgetDraw, AnchorsReflowWhenTheAspectChanges) {
     corner.setLocalPosition({0, 0, 0});
     step();
     EXPECT_EQ(corner.localPosition().x, 0);
+}
+
+TEST_F(WidgetDraw, AViewportFollowsItsAnchoredWidgetAtAnyAspect) {
+    GameObject& frame = make("frame");
+    frame.addComponent<Widget>().setSize(200, 200);
+    frame.addComponent<UiAnchor>().set(UiAnchor::Side::TopRight, {-116, -180});
+    Camera& map = h.scene().createObject("map").addComponent<Camera>();
+    auto& follow = frame.addComponent<WidgetViewport>();
+    follow.view = Ref<Camera>(&map);
+    follow.uiCamera = Ref<Camera>(root.camera());
+    for (const auto& [w, hgt] :
+         {std::pair{1280, 720}, std::pair{1680, 720}, std::pair{1024, 768}}) {
+        root.camera()->setScreenSize(w, hgt);
+        step();                                         // the anchor places the frame
+        step();                                         // the viewport follows it
+        const float px = static_cast<float>(hgt) / 720; // screen pixels per virtual pixel
+        const ViewportRect r = map.rect;
+        EXPECT_NEAR(r.width * static_cast<float>(w), 200 * px, 0.5f) << w;
+        EXPECT_NEAR(r.height * static_cast<float>(hgt), 200 * px, 0.5f) << w;
+        // Its right edge 16 virtual pixels in from the screen's, its top 80 down.
+        EXPECT_NEAR((1 - r.x - r.width) * static_cast<float>(w), 16 * px, 0.5f) << w;
+        EXPECT_NEAR((1 - r.y - r.height) * static_cast<float>(hgt), 80 * px, 0.5f) << w;
+    }
 }
 
 TEST_F(WidgetDraw, RootScaleMakesOneUnitOneVirtualPixel) {
