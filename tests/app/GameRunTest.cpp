@@ -157,7 +157,7 @@ TEST_F(GameRunTest, AnAutoplayedMatchPrintsWhatTheResultWindowShows) {
     EXPECT_EQ(out.find("match over", out.find("match over") + 1), std::string::npos) << "once";
 }
 
-TEST_F(GameRunTest, TheResultWindowsMenuButtonLeadsBackToTheGarage) {
+TEST_F(GameRunTest, TheResultWindowRestartsTheArenaAndLeadsBackToTheGarage) {
     Options o = headless(0);
     o.scene = "hangar";
     o.autoplay = true;
@@ -170,31 +170,49 @@ TEST_F(GameRunTest, TheResultWindowsMenuButtonLeadsBackToTheGarage) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
             run.frame();
     };
-    for (int i = 0; i < 600 && !OverGame::isOverGame; ++i)
-        frames(1);
-    ::testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(OverGame::isOverGame);
-    EXPECT_EQ(e.activeSceneName(), "hangar");
-    const int money = Characteristics::GetMoney();
-    EXPECT_EQ(money, Characteristics::startMoney + Characteristics::moneyForEndRace +
-                         OverGame::Instance->moneyBonus);
-    frames(3); // the window's rows and buttons fade in
+    auto playToTheEnd = [&] {
+        for (int i = 0; i < 600 && !OverGame::isOverGame; ++i)
+            frames(1);
+        ASSERT_TRUE(OverGame::isOverGame);
+        EXPECT_EQ(e.activeSceneName(), "hangar");
+        frames(3); // the window's rows and buttons fade in
+    };
+    // A click on one of the window's buttons, where a player sees it.
+    auto click = [&](const char* button) {
+        GameObject* b = OverGame::Instance->btnsWidget->findChild(button);
+        ASSERT_NE(b, nullptr);
+        const UIRoot* ui = e.activeScene()->findObjectOfType<UIRoot>();
+        ASSERT_NE(ui, nullptr);
+        const Vec2 at(ui->camera()->worldToScreenPoint(b->position()));
+        feed.next([at](Input& in) { in.touchDown(0, at); });
+        run.frame();
+        feed.next([at](Input& in) { in.touchUp(0, at); });
+        run.frame();
+    };
+    const int reward = Characteristics::moneyForEndRace;
 
-    // A click on the menu button, where a player sees it.
-    GameObject* menu = OverGame::Instance->btnsWidget->findChild("menu");
-    ASSERT_NE(menu, nullptr);
-    const UIRoot* ui = e.activeScene()->findObjectOfType<UIRoot>();
-    ASSERT_NE(ui, nullptr);
-    const Vec2 at(ui->camera()->worldToScreenPoint(menu->position()));
-    feed.next([at](Input& in) { in.touchDown(0, at); });
-    run.frame();
-    feed.next([at](Input& in) { in.touchUp(0, at); });
-    run.frame();
+    playToTheEnd();
+    const int afterFirst = Characteristics::GetMoney();
+    EXPECT_EQ(afterFirst, Characteristics::startMoney + reward + OverGame::Instance->moneyBonus);
+    click("restart");
+    for (int i = 0; i < 600 && (e.activeSceneName() != "hangar" || OverGame::isOverGame); ++i)
+        run.frame();
+    ASSERT_EQ(e.activeSceneName(), "hangar");
+    frames(1);
+    EXPECT_FALSE(OverGame::isOverGame) << "a fresh match";
+    ASSERT_NE(Timer::Instance.get(), nullptr);
+    EXPECT_GT(Timer::Instance->timerValue, 85);
+
+    playToTheEnd();
+    const int afterSecond = Characteristics::GetMoney();
+    EXPECT_EQ(afterSecond, afterFirst + reward + OverGame::Instance->moneyBonus);
+    click("menu");
     for (int i = 0; i < 600 && e.activeSceneName() != "MainMenu"; ++i)
         run.frame();
+    ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(e.activeSceneName(), "MainMenu");
     EXPECT_FALSE(OverGame::isOverGame);
-    EXPECT_EQ(Characteristics::GetMoney(), money) << "kept, and paid once";
+    EXPECT_EQ(Characteristics::GetMoney(), afterSecond) << "kept, and each match paid once";
     EXPECT_EQ(Prefs::GetIntPrefs(Prefs::activeLevel), 0);
 }
 
