@@ -207,8 +207,11 @@ int GameRun::run() {
     if (failed_) return *failed_;
     while (frame()) {
     }
-    engine_->log().info("exit after {:.1f} s in {}", engine_->time().realtimeSinceStartup(),
-                        engine_->activeSceneName());
+    const double seconds = engine_->time().realtimeSinceStartup();
+    const long frames = engine_->time().frameCount();
+    engine_->log().info("exit after {:.1f} s in {}, {} frames ({:.0f} per second)", seconds,
+                        engine_->activeSceneName(), frames,
+                        seconds > 0 ? static_cast<double>(frames) / seconds : 0.0);
     return 0;
 }
 
