@@ -79,6 +79,8 @@ private:
     GlProgram mesh_, shadow_, sky_, particle_, disc_;
     GLuint instanceVbo_ = 0, particleVbo_ = 0, quadVbo_ = 0, particleVao_ = 0, skyVao_ = 0;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
+    Mat4 shadowMapViewProj_{1}; // the light's view of the map as it was drawn
+    bool shadowMapMade_ = false;
     std::size_t instanceCapacity_ = 0, particleCapacity_ = 0; // bytes
     const Material* lastMaterial_ = nullptr;
     std::vector<std::uint8_t> pixels_; // screenshots only
@@ -288,11 +290,19 @@ void GlRenderBackend::draw(const FrameDrawList& frame) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); // areas no camera covers stay black
 
-    if (frame.sun.shadows) drawShadowMap(frame);
+    // The cameras sample the map drawn at the end of the previous frame. A software driver
+    // must finish a map before a pass may read it, so a map drawn first would hold up the
+    // whole frame; drawn last, it is finished while the frame is shown.
+    if (frame.sun.shadows && !shadowMapMade_) drawShadowMap(frame);
     glFrontFace(GL_CW); // our winding: cross(b - a, c - a) points out of the front
     for (const CameraPass& pass : frame.cameras)
         drawCamera(frame, pass);
     glDisable(GL_SCISSOR_TEST);
+    if (frame.sun.shadows) {
+        drawShadowMap(frame);
+        glViewport(0, 0, frame.width, frame.height); // the HUD draws next
+    }
+    shadowMapMade_ = frame.sun.shadows;
     glBindVertexArray(0);
 }
 
@@ -308,7 +318,8 @@ void GlRenderBackend::drawShadowMap(const FrameDrawList& frame) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.f);
     shadow_.use();
-    GlProgram::set(shadowViewProj_, glClip(frame.sun.lightViewProjection));
+    shadowMapViewProj_ = glClip(frame.sun.lightViewProjection);
+    GlProgram::set(shadowViewProj_, shadowMapViewProj_);
     for (std::uint32_t i = 0; i < frame.shadowBatchCount; ++i) {
         const MeshBatch& b = frame.batches[frame.firstShadowBatch + i];
         const GlMesh* gl = b.mesh ? upload(*b.mesh) : nullptr;
@@ -425,7 +436,7 @@ std::uint32_t GlRenderBackend::drawMeshes(const FrameDrawList& frame, const Came
     lastMaterial_ = nullptr;
     const float ambient = s.ambientIntensity;
     GlProgram::set(mu_.viewProj, viewProj);
-    GlProgram::set(mu_.lightViewProj, glClip(sun.lightViewProjection));
+    GlProgram::set(mu_.lightViewProj, shadowMapViewProj_); // the map's, not this frame's
     GlProgram::set(mu_.normalOffset, sun.texelSize * 1.5f);
     GlProgram::set(mu_.eye, pass.eye);
     GlProgram::set(mu_.sunDir, sun.towardSun);
