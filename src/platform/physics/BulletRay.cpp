@@ -155,8 +155,8 @@ struct Ray : btBroadphaseRayCallback {
                                  : rayBox(at, static_cast<const btBoxShape&>(shape), from, to,
                                           limit, fraction, normal);
         if (!struck) return;
-        btCollisionWorld::LocalRayResult hit(&o, child, normal, fraction);
-        result.addSingleResult(hit, true);
+        btCollisionWorld::LocalRayResult found(&o, child, normal, fraction);
+        result.addSingleResult(found, true);
     }
 };
 
