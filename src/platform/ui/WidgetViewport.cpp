@@ -9,6 +9,12 @@
 namespace wa {
 
 void WidgetViewport::lateUpdate() {
+    // The anchors place the widget when the HUD is drawn, after this step: until then the
+    // camera keeps its own viewport rather than jump to where the widget was built.
+    if (!laidOut_) {
+        laidOut_ = true;
+        return;
+    }
     Camera* target = view.get();
     const Camera* ui = uiCamera.get();
     const auto* widget = gameObject().getComponent<Widget>();

@@ -16,6 +16,9 @@ public:
     Ref<Camera> uiCamera; // the HUD camera the widget is seen through
 
     void lateUpdate() override;
+
+private:
+    bool laidOut_ = false;
 };
 
 } // namespace wa

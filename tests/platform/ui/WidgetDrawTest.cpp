@@ -210,6 +210,11 @@ TEST_F(WidgetDraw, AViewportFollowsItsAnchoredWidgetAtAnyAspect) {
     auto& follow = frame.addComponent<WidgetViewport>();
     follow.view = Ref<Camera>(&map);
     follow.uiCamera = Ref<Camera>(root.camera());
+    // Before the anchor has placed the frame, the camera keeps the viewport it was built with.
+    map.rect = {0.7f, 0.6f, 0.2f, 0.3f};
+    step();
+    EXPECT_FLOAT_EQ(map.rect.x, 0.7f);
+    EXPECT_FLOAT_EQ(map.rect.height, 0.3f);
     for (const auto& [w, hgt] :
          {std::pair{1280, 720}, std::pair{1680, 720}, std::pair{1024, 768}}) {
         root.camera()->setScreenSize(w, hgt);
