@@ -12,13 +12,6 @@ protected:
         loadArena(0);
         main3D().canMoveBot = false; // the cars stay where the test puts them
     }
-    bool onSomeSlot(const GameObject& car) {
-        for (GameObject* s : slots())
-            if (glm::length(Vec2(car.position().x - s->position().x,
-                                 car.position().z - s->position().z)) < 0.5f)
-                return true;
-        return false;
-    }
     CameraRig& rig() { return *main3D().FollowingCamera->getComponent<CameraRig>(); }
     static GameObject& body(GameObject& car) {
         return *car.getComponent<CarCharacteristics>()->mainCollider.get();

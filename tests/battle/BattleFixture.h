@@ -10,8 +10,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderService.h"
-#include "platform/res/Resources.h"
-#include "platform/store/ProfileStore.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UiModule.h"
 #include "platform/vehicle/AICarController.h"
@@ -25,8 +23,7 @@
 #include "scenes/arenas/Arenas.h"
 #include "weapons/CarCharacteristics.h"
 
-#include "EngineHarness.h"
-#include "platform/store/TempDir.h"
+#include "support/GameEngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,18 +32,14 @@
 
 namespace wa::test {
 
-class BattleFixture : public ::testing::Test {
+class BattleFixture : public GameEngineFixture {
 protected:
     BattleFixture() {
-        h.engine.addService(std::make_unique<Resources>(dir.path(), &h.engine.log()));
-        store = &h.engine.addService(std::make_unique<ProfileStore>(h.engine.log()));
-        EXPECT_TRUE(store->open(dir / "profile.db").ok());
+        openProfile();
         h.engine.addService(std::make_unique<Physics>());
         auto& render = h.engine.addService(std::make_unique<RenderService>(h.engine));
         h.engine.addService(std::make_unique<TweenService>(h.engine));
         h.engine.addService(std::make_unique<UiModule>(h.engine, &render.canvas()));
-        h.engine.log().setHandler(
-            [this](LogLevel, std::string_view line) { lines.emplace_back(line); });
         Game::Bind(&h.engine);
         resetRunStatics();
         Characteristics::InitCharacteristic();
@@ -83,19 +76,16 @@ protected:
             out.push_back(r.get());
         return out;
     }
+    // Within half a metre of a start slot, measured flat.
+    bool onSomeSlot(const GameObject& car) {
+        for (GameObject* s : slots())
+            if (glm::length(Vec2(car.position().x - s->position().x,
+                                 car.position().z - s->position().z)) < 0.5f)
+                return true;
+        return false;
+    }
     static float hp(GameObject& car) { return car.getComponent<CarCharacteristics>()->armor; }
     static Health& health(GameObject& car) { return *car.getComponent<Health>(); }
-    int count(const std::string& line) const {
-        int n = 0;
-        for (const auto& l : lines)
-            n += l == line;
-        return n;
-    }
-
-    TempDir dir;
-    std::vector<std::string> lines; // outlives the engine, which logs while it closes
-    EngineHarness h;
-    ProfileStore* store = nullptr;
 };
 
 } // namespace wa::test

@@ -13,13 +13,6 @@ namespace {
 class DashboardTest : public BattleFixture {
 protected:
     DashboardTest() { loadArena(0); }
-    bool onSomeSlot(const GameObject& car) {
-        for (GameObject* s : slots())
-            if (glm::length(Vec2(car.position().x - s->position().x,
-                                 car.position().z - s->position().z)) < 0.5f)
-                return true;
-        return false;
-    }
 };
 
 TEST_F(DashboardTest, ANewBattleStartsAtZeroWithBothCameras) {

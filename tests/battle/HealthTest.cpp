@@ -19,13 +19,6 @@ protected:
     void setHp(GameObject& car, float value) {
         car.getComponent<CarCharacteristics>()->armor = value;
     }
-    bool onSomeSlot(const GameObject& car) {
-        for (GameObject* s : slots())
-            if (glm::length(Vec2(car.position().x - s->position().x,
-                                 car.position().z - s->position().z)) < 0.5f)
-                return true;
-        return false;
-    }
 };
 
 TEST_F(HealthTest, ZeroHitPointsIsAliveAndTheNextHitDestroys) {

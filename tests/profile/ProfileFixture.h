@@ -3,14 +3,11 @@
 #pragma once
 
 #include "localization/LocalizationStatics.h"
-#include "platform/res/Resources.h"
-#include "platform/store/ProfileStore.h"
-#include "platform/store/TempDir.h"
 #include "profile/Characteristics.h"
 #include "profile/Game.h"
 #include "profile/GarageState.h"
 
-#include "EngineHarness.h"
+#include "support/GameEngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +16,7 @@
 
 namespace wa::test {
 
-class ProfileFixture : public ::testing::Test {
+class ProfileFixture : public GameEngineFixture {
 protected:
     ProfileFixture() {
         std::filesystem::create_directory(dir / "WORDS");
@@ -29,11 +26,7 @@ protected:
         writeFile(dir / "WORDS" / "DE.txt",
                   "'level1' = 'Halle'\n'level2' = 'Wueste'\n"
                   "'level3' = 'Platz'\n'level4' = 'Kai'\n'level5' = 'Stadt'\n");
-        h.engine.addService(std::make_unique<Resources>(dir.path(), &h.engine.log()));
-        store = &h.engine.addService(std::make_unique<ProfileStore>(h.engine.log()));
-        EXPECT_TRUE(store->open(dir / "profile.db").ok());
-        h.engine.log().setHandler(
-            [this](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        openProfile();
         Game::Bind(&h.engine);
         resetLocalizationStatics();
         Prefs::ResetRunState();
@@ -41,18 +34,6 @@ protected:
         GarageState::ResetRunState();
     }
     ~ProfileFixture() override { Game::Bind(nullptr); }
-
-    int count(const std::string& line) const {
-        int n = 0;
-        for (const auto& l : lines)
-            n += l == line;
-        return n;
-    }
-
-    TempDir dir;
-    std::vector<std::string> lines; // outlives the engine, which logs while it closes
-    EngineHarness h;
-    ProfileStore* store = nullptr;
 };
 
 } // namespace wa::test

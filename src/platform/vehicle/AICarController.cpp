@@ -319,24 +319,14 @@ void AICarController::drive(CarController& car) {
         }
     }
     if (restartIfHopeless(car, dt)) return;
-    car.gasInput = gas;
-    car.brakeInput = brake;
-    car.handbrakeInput = 0;
-    car.steerInput = wheel;
-    car.boostInput = 0;
+    car.setInputs({gas, brake, 0, wheel, 0});
 }
 
 CarInputs AICarController::advise(CarController& car) {
-    const CarInputs kept{car.gasInput, car.brakeInput, car.handbrakeInput, car.steerInput,
-                         car.boostInput};
+    const CarInputs kept = car.inputs();
     drive(car);
-    const CarInputs advice{car.gasInput, car.brakeInput, car.handbrakeInput, car.steerInput,
-                           car.boostInput};
-    car.gasInput = kept.gas;
-    car.brakeInput = kept.brake;
-    car.handbrakeInput = kept.handbrake;
-    car.steerInput = kept.steer;
-    car.boostInput = kept.boost;
+    const CarInputs advice = car.inputs();
+    car.setInputs(kept);
     return advice;
 }
 

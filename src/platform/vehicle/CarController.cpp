@@ -244,11 +244,7 @@ void CarController::readDriver() {
         s.playerInput(*this, in);
     else
         in = s.pedalInputs();
-    gasInput = in.gas;
-    brakeInput = in.brake;
-    handbrakeInput = in.handbrake;
-    steerInput = in.steer;
-    boostInput = in.boost;
+    setInputs(in);
 }
 
 void CarController::drive() {

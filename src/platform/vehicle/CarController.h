@@ -14,6 +14,7 @@
 #include "platform/core/Handle.h"
 #include "platform/vehicle/CarDef.h"
 #include "platform/vehicle/CarSound.h"
+#include "platform/vehicle/VehicleSettings.h"
 
 #include <array>
 #include <memory>
@@ -42,6 +43,17 @@ public:
     float handbrakeInput = 0; // 0..1
     float steerInput = 0;     // -1..1, right positive
     float boostInput = 0;     // 0..1
+    // The five driver inputs above, together.
+    CarInputs inputs() const {
+        return {gasInput, brakeInput, handbrakeInput, steerInput, boostInput};
+    }
+    void setInputs(const CarInputs& in) {
+        gasInput = in.gas;
+        brakeInput = in.brake;
+        handbrakeInput = in.handbrake;
+        steerInput = in.steer;
+        boostInput = in.boost;
+    }
 
     void startEngine();
     void stopEngine();
