@@ -4,6 +4,8 @@
 // Instructions per frame = the callgrind total / frames.
 #include "platform/core/Engine.h"
 
+#include "MeasuredLoop.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,14 +16,6 @@ struct Spinner : wa::Component {
     void update() override { angle += 90.f * time().deltaTime(); }
 };
 
-// Kept out of line so callgrind's --toggle-collect can select exactly these frames.
-__attribute__((noinline)) void measuredFrames(wa::Engine& engine, wa::VirtualClock& clock,
-                                              int frames) {
-    for (int i = 0; i < frames; ++i) {
-        clock.advance(1.0 / 60);
-        engine.frame();
-    }
-}
 
 } // namespace
 

@@ -29,6 +29,8 @@
 #include "platform/ui/UiModule.h"
 #include "support/HeapCounter.h"
 
+#include "MeasuredLoop.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -295,13 +297,6 @@ void runSample(const char* path) {
     std::printf("bench_hud_frame: sample written to %s\n", path);
 }
 
-// Kept out of line so callgrind's --toggle-collect can select exactly these frames.
-__attribute__((noinline)) void measuredFrames(Engine& engine, VirtualClock& clock, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        clock.advance(1.0 / 60);
-        engine.frame();
-    }
-}
 
 } // namespace
 

@@ -11,6 +11,8 @@
 #include "profile/Game.h"
 #include "profile/Prefs.h"
 
+#include "MeasuredLoop.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,14 +32,6 @@ struct Writer : wa::Component {
     }
 };
 
-// Kept out of line so callgrind's --toggle-collect can select exactly these frames.
-__attribute__((noinline)) void measuredFrames(wa::Engine& engine, wa::VirtualClock& clock,
-                                              int frames) {
-    for (int i = 0; i < frames; ++i) {
-        clock.advance(1.0 / 60);
-        engine.frame();
-    }
-}
 
 } // namespace
 

@@ -20,6 +20,8 @@
 #include "platform/render/RenderService.h"
 #include "platform/render/Window.h"
 
+#include "MeasuredLoop.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -227,13 +229,6 @@ void buildArena(Scene& s, RenderService& render, Demo& demo) {
     cam.setPosition({-7, 5.2f, -11});
     cam.lookAt({3, 0.8f, 12});
     cam.addComponent<Camera>().fieldOfView = 55;
-}
-
-__attribute__((noinline)) void measuredFrames(Engine& engine, VirtualClock& clock, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        clock.advance(1.0 / 60);
-        engine.frame();
-    }
 }
 
 void printStats(const RenderStats& s) {
