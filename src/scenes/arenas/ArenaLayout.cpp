@@ -90,8 +90,9 @@ void ArenaLayout::healthSpot(const Vec3& at) {
     marks_.draw(paint_, makeBox({0.6f, 0.05f, 1.9f}, rgb(240, 240, 240)), base);
 }
 
-void ArenaLayout::wall(const Vec3& center, const Vec3& size, float yaw) {
-    GameObject& o = scene_.createObject(ArenaNames::kWallCollider, walls_);
+void ArenaLayout::volume(const char* name, GameObject* group, const Vec3& center, const Vec3& size,
+                         float yaw) {
+    GameObject& o = scene_.createObject(name, group);
     o.setLayer(Layers::kTriggers);
     o.setPosition(center);
     o.setEulerAngles({0, yaw, 0});
@@ -100,14 +101,12 @@ void ArenaLayout::wall(const Vec3& center, const Vec3& size, float yaw) {
     box.isTrigger = true;
 }
 
+void ArenaLayout::wall(const Vec3& center, const Vec3& size, float yaw) {
+    volume(ArenaNames::kWallCollider, walls_, center, size, yaw);
+}
+
 void ArenaLayout::respawnZone(const Vec3& center, const Vec3& size, float yaw) {
-    GameObject& o = scene_.createObject(ArenaNames::kRespawnObjects, respawn_);
-    o.setLayer(Layers::kTriggers);
-    o.setPosition(center);
-    o.setEulerAngles({0, yaw, 0});
-    auto& box = o.addComponent<BoxCollider>();
-    box.size = size;
-    box.isTrigger = true;
+    volume(ArenaNames::kRespawnObjects, respawn_, center, size, yaw);
 }
 
 void ArenaLayout::bounds(const Vec2& half, float floor, float top) {

@@ -66,6 +66,10 @@ public:
     void finish();
 
 private:
+    // A trigger box of the battle's volumes, under `group`.
+    void volume(const char* name, GameObject* group, const Vec3& center, const Vec3& size,
+                float yaw);
+
     Scene& scene_;
     GameObject *slots_, *health_, *walls_, *respawn_;
     ArenaKit marks_;
