@@ -77,14 +77,10 @@ TEST(BattleScreenshot, AHangarBattleWithItsHud) {
     bots[1]->getComponent<Health>()->TakeDamage(1e5f, &player);
     bots[0]->getComponent<Health>()->TakeDamage(300, &player);
     run(60);
-    const auto path = screenshotDir() / "battle_hangar.png";
-    std::filesystem::remove(path);
-    render.saveScreenshot(path.string());
-    clock.advance(1.0 / 60);
-    engine.frame();
-    window.swap();
-    EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_GT(std::filesystem::file_size(path), 60000u);
+    shootFrame(render, window, "battle_hangar.png", [&] {
+        clock.advance(1.0 / 60);
+        engine.frame();
+    });
     resetRunStatics();
     Game::Bind(nullptr);
 }

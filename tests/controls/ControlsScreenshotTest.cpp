@@ -57,13 +57,7 @@ protected:
         }
     }
     void shoot(const std::string& file) {
-        const auto path = test::screenshotDir() / file;
-        std::filesystem::remove(path);
-        render_->saveScreenshot(path.string());
-        step();
-        window_.swap();
-        ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        EXPECT_GT(std::filesystem::file_size(path), 60000u) << path;
+        test::shootFrame(*render_, window_, file, [this] { step(); });
     }
     // The hangar with the player's car seen from its chase camera, and the HUD root.
     UIRoot& arena() {

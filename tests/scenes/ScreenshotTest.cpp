@@ -44,18 +44,11 @@ protected:
         }
     }
     void shoot(const std::string& file) {
-        const auto path = test::screenshotDir() / file;
-        std::filesystem::remove(path);
-        render_->saveScreenshot(path.string());
-        step(1);
-        window_.swap();
-        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        test::shootFrame(*render_, window_, file, [this] { step(1); });
         const RenderStats& st = render_->stats();
         std::cout << "[ figures  ] " << file << ": " << st.drawCalls << " draw calls ("
                   << st.meshDrawCalls << " mesh, " << st.shadowDrawCalls << " shadow), "
                   << st.trianglesDrawn << " triangles, " << st.renderersDrawn << " renderers\n";
-        // A blank or single-colour frame compresses to almost nothing.
-        EXPECT_GT(std::filesystem::file_size(path), 60000u) << path;
     }
     GameObject& camera(const Vec3& at, const Vec3& lookAt, float fov = 55) {
         GameObject& o = engine_->activeScene()->createObject("Shot Camera");

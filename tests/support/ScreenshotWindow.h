@@ -4,10 +4,14 @@
 #pragma once
 
 #include "platform/core/Log.h"
+#include "platform/render/RenderService.h"
 #include "platform/render/Window.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace wa::test {
@@ -29,6 +33,19 @@ inline std::string openScreenshotWindow(Window& window, Log& log) {
     ws.vsync = false;
     ws.stateFile.clear();
     return window.open(ws, log);
+}
+
+// Writes the frame `step` draws next to `file` in screenshotDir() and shows it; checks the
+// file holds a real picture (a blank or single-colour frame compresses to almost nothing).
+inline void shootFrame(RenderService& render, Window& window, const std::string& file,
+                       const std::function<void()>& step) {
+    const auto path = screenshotDir() / file;
+    std::filesystem::remove(path);
+    render.saveScreenshot(path.string());
+    step();
+    window.swap();
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_GT(std::filesystem::file_size(path), 60000u) << path;
 }
 
 } // namespace wa::test
