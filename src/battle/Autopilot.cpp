@@ -1,7 +1,7 @@
 #include "battle/Autopilot.h"
 
 #include "battle/Health.h"
-#include "battle/HealthRecovery.h"
+#include "battle/HealthSpawnPositions.h"
 #include "battle/Main3D.h"
 #include "battle/OverGame.h"
 #include "platform/core/Engine.h"
@@ -57,21 +57,25 @@ void Autopilot::start() {
     advisor_->arriveDistance = 0;
     advisor_->approachDeceleration = kHuntDeceleration;
     advisor_->setEnabled(true);
+    if (auto* spawner = scene().findObjectOfType<HealthSpawnPositions>())
+        spawner_ = Ref<HealthSpawnPositions>(spawner);
 }
 
 void Autopilot::onDisable() {
     hold(Vec2(0), false);
 }
 
+// The nearest spot with a pickup on it, from the arena's spawner.
 GameObject* Autopilot::nearestPickup() const {
+    const HealthSpawnPositions* spawner = spawner_.get();
+    if (!spawner) return nullptr;
     GameObject* best = nullptr;
     float bestDistance = 0;
-    const Scene& s = scene();
-    for (std::size_t i = 0; i < s.objectCount(); ++i) {
-        GameObject& o = s.object(i);
-        if (!o.getComponent<HealthRecovery>() || !o.activeInHierarchy()) continue;
-        const float d = flatDistance(gameObject(), o);
-        if (!best || d < bestDistance) best = &o, bestDistance = d;
+    for (const Ref<HealthPosition>& r : spawner->healthPositionsList) {
+        const HealthPosition* spot = r.get();
+        if (!spot || spot->isEmpty) continue;
+        const float d = flatDistance(gameObject(), spot->gameObject());
+        if (!best || d < bestDistance) best = &spot->gameObject(), bestDistance = d;
     }
     return best;
 }
@@ -83,7 +87,7 @@ GameObject* Autopilot::choosePrey() {
         if (GameObject* pickup = nearestPickup()) return pickup;
 
     GameObject* current = prey_.get();
-    if (current && (!alive(*current) || current->getComponent<HealthRecovery>())) current = nullptr;
+    if (current && (!alive(*current) || current->getComponent<HealthPosition>())) current = nullptr;
     const Main3D* m = Main3D::Instance.get();
     if (!m) return current;
     // Near and worn down is best: the damage goes where it soonest makes a kill.
@@ -121,7 +125,7 @@ void Autopilot::fixedUpdate() {
     const CarInputs advice = advisor_->advise(*car);
     const float off = std::abs(bearing(gameObject(), *prey));
     const float distance = flatDistance(gameObject(), *prey);
-    const bool isCar = !prey->getComponent<HealthRecovery>();
+    const bool isCar = !prey->getComponent<HealthPosition>();
     // The advisor slows down to arrive; a ram wants the opposite.
     const bool ram = isCar && off < ramCone && distance < ramRange && !advisor_->backingOut();
     hold(stickFor(ram || advice.gas >= 0 ? 1.f : advice.gas, advice.steer),

@@ -13,7 +13,7 @@
 namespace wa {
 
 class AICarController;
-class Input;
+class HealthSpawnPositions;
 
 class Autopilot : public Component {
 public:
@@ -39,6 +39,7 @@ private:
     GameObject* nearestPickup() const;
     void hold(Vec2 stick, bool fire);
     AICarController* advisor_ = nullptr;
+    Ref<HealthSpawnPositions> spawner_; // the arena's pickups, if it has any
     ObjectRef prey_;
     Vec2 stick_{0};
     bool firing_ = false;

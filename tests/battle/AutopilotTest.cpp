@@ -2,6 +2,7 @@
 // what the car's AI advises, it hunts and reaches bots under every kind of scheme, and it
 // lets go of everything once the match is over.
 #include "battle/Autopilot.h"
+#include "battle/HealthPosition.h"
 #include "battle/OverGame.h"
 #include "controls/Joystick.h"
 #include "platform/input/Input.h"
@@ -87,6 +88,22 @@ TEST_F(AutopilotTest, TheJoystickCarriesItsPush) {
     const Joystick& stick = *Joystick::Instance.get();
     EXPECT_TRUE(stick._isPressed);
     EXPECT_NEAR(stick.impulse, std::min(1.f, glm::length(pilot.stick())), 0.05);
+}
+
+TEST_F(AutopilotTest, LowOnHitPointsItHeadsForAPickup) {
+    loadArena(0);
+    h.run(10.5); // the first pickup stands on its spot
+    auto& pilot = player().addComponent<Autopilot>();
+    h.step();
+    ASSERT_NE(pilot.prey(), nullptr);
+    EXPECT_NE(pilot.prey()->getComponent<CarCharacteristics>(), nullptr) << "a bot, at first";
+    player().getComponent<CarCharacteristics>()->armor = health(player()).maxHealth * 0.2f;
+    h.step();
+    ASSERT_NE(pilot.prey(), nullptr);
+    const auto* spot = pilot.prey()->getComponent<HealthPosition>();
+    ASSERT_NE(spot, nullptr);
+    EXPECT_FALSE(spot->isEmpty);
+    EXPECT_FALSE(pilot.firing()) << "nothing to shoot at a pickup";
 }
 
 TEST_F(AutopilotTest, LetsGoOnceTheMatchIsOver) {
