@@ -7,12 +7,18 @@ bash tools/setup.sh
 jobs=$(nproc)
 werror=${WA_WERROR:-OFF}
 
+# The GL and screenshot tests need a display: without one, the suites run on a private
+# virtual display, and a test that still cannot render fails instead of skipping.
+export WA_REQUIRE_DISPLAY=1
+on_display=()
+if [ -z "${DISPLAY:-}" ]; then on_display=(xvfb-run -a -s "-screen 0 1280x720x24"); fi
+
 run_suite() { # name, extra cmake flags...
     local dir=build/$1
     shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWA_WERROR="$werror" "$@"
     cmake --build "$dir" -j "$jobs"
-    (cd "$dir" && ctest --output-on-failure -j "$jobs")
+    (cd "$dir" && "${on_display[@]}" ctest --output-on-failure -j "$jobs")
 }
 
 run_suite normal

@@ -1,10 +1,12 @@
 // Renders a hangar battle, HUD included, into a PNG file (WA_SCREENSHOT_DIR, else
 // ./screenshots). Needs a display: skipped without one (run under
 // xvfb-run -s "-screen 0 1280x720x24").
+#include "battle/Dashboard.h"
 #include "battle/Health.h"
 #include "battle/Main3D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/Window.h"
 #include "platform/res/Resources.h"
@@ -42,7 +44,7 @@ TEST(BattleScreenshot, AHangarBattleWithItsHud) {
     ASSERT_TRUE(store.open(dir / "profile.db").ok());
     engine.addService(std::make_unique<Physics>());
     auto& render = engine.addService(std::make_unique<RenderService>(engine, window));
-    if (!render.drawsImages()) GTEST_SKIP() << "the renderer draws no images";
+    if (!render.drawsImages()) GTEST_SKIP() << test::cannotRender("the renderer draws no images");
     engine.addService(std::make_unique<TweenService>(engine));
     engine.addService(std::make_unique<UiModule>(engine, &render.canvas()));
     Game::Bind(&engine);
@@ -77,10 +79,35 @@ TEST(BattleScreenshot, AHangarBattleWithItsHud) {
     bots[1]->getComponent<Health>()->TakeDamage(1e5f, &player);
     bots[0]->getComponent<Health>()->TakeDamage(300, &player);
     run(60);
-    shootFrame(render, window, "battle_hangar.png", [&] {
+    const auto frame = [&] {
         clock.advance(1.0 / 60);
         engine.frame();
-    });
+    };
+    const FrameImage shot = shootFrame(render, window, "battle_hangar.png", frame);
+    ASSERT_FALSE(shot.empty());
+
+    // The frame shows what the battle put there: the player's full health bar in green, the
+    // clock's digits in light ink on their dark plate, and the bot close ahead.
+    Dashboard& dash = *Dashboard::Instance.get();
+    const Camera& hud = *dash.mainCam2D.get()->getComponent<Camera>();
+    const Camera& view = *dash.mainCam3D.get()->getComponent<Camera>();
+    const auto onHud = [&](const GameObject& o, Vec2 half) {
+        return ScreenBox{Vec2(hud.worldToScreenPoint(o.position())),
+                         half * static_cast<float>(hud.screenHeight()) / 720.f};
+    };
+    const GameObject& fill = *dash.playerHealthSlider.get()->findChild("slider");
+    EXPECT_GT(shareOf(shot, onHud(fill, {110, 6}),
+                      [](Vec3 c) { return c.g > c.r + 0.25f && c.g > c.b + 0.25f; }),
+              0.8f);
+    const ScreenBox digits = onHud(dash.activeTimerLabel.get()->gameObject(), {30, 14});
+    EXPECT_GT(shareOf(shot, digits, [](Vec3 c) { return luminance(c) > 0.7f; }), 0.05f);
+    EXPECT_GT(shareOf(shot, digits, [](Vec3 c) { return luminance(c) < 0.3f; }), 0.3f);
+
+    const Vec3 botOnScreen = view.worldToScreenPoint(bots[0]->position() + Vec3(0, 0.8f, 0));
+    ASSERT_GT(botOnScreen.z, 0.f);
+    bots[0]->setActive(false);
+    const FrameImage withoutBot = shootFrame(render, window, "battle_hangar_no_bot.png", frame);
+    EXPECT_GT(meanDifference(shot, withoutBot, {Vec2(botOnScreen), Vec2(30, 20)}), 0.08f);
     resetRunStatics();
     Game::Bind(nullptr);
 }

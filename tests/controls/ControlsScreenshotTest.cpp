@@ -41,7 +41,8 @@ protected:
         input_ = &engine_->addService(std::make_unique<Input>());
         feed_ = &engine_->addService(std::make_unique<InputFeeder>(*input_));
         render_ = &engine_->addService(std::make_unique<RenderService>(*engine_, window_));
-        if (!render_->drawsImages()) GTEST_SKIP() << "the renderer draws no images";
+        if (!render_->drawsImages())
+            GTEST_SKIP() << test::cannotRender("the renderer draws no images");
         engine_->addService(std::make_unique<UiModule>(*engine_, &render_->canvas()));
         resetControlsStatics();
     }
@@ -56,8 +57,8 @@ protected:
             engine_->frame();
         }
     }
-    void shoot(const std::string& file) {
-        test::shootFrame(*render_, window_, file, [this] { step(); });
+    test::FrameImage shoot(const std::string& file) {
+        return test::shootFrame(*render_, window_, file, [this] { step(); });
     }
     // The hangar with the player's car seen from its chase camera, and the HUD root.
     UIRoot& arena() {
@@ -109,6 +110,11 @@ TEST_F(ControlsScreenshots, EverySchemeOverTheArena) {
         Vec2 press, to; // a thumb on the joystick or a pedal (screen pixels), none if zero
         bool fire;
     };
+    // The arena without any scheme, to tell the controls from what is behind them.
+    controls.gameObject().setActive(false);
+    step(2);
+    const test::FrameImage bare = shoot("controls-none.png");
+    controls.gameObject().setActive(true);
     const Pose poses[] = {
         {0, "controls-joystick-right.png", {1010, 230}, {1050, 290}, false},
         {1, "controls-joystick-left.png", {0, 0}, {0, 0}, true}, // the resting hint
@@ -150,7 +156,10 @@ TEST_F(ControlsScreenshots, EverySchemeOverTheArena) {
             step(2);
         }
         step(20);
-        shoot(p.file);
+        const test::FrameImage shot = shoot(p.file);
+        const GameObject* fire = scheme.findChild("Fire");
+        ASSERT_NE(fire, nullptr);
+        EXPECT_GT(test::meanDifference(shot, bare, {screenOf(*fire), Vec2(24)}), 0.1f);
         feed_->next([](Input& in) {
             for (int finger : {0, 1, 5})
                 in.touchUp(finger, Vec2(0));

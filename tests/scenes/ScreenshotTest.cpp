@@ -33,7 +33,8 @@ protected:
         if (!why.empty()) GTEST_SKIP() << why;
         engine_ = std::make_unique<Engine>(clock_, 7);
         render_ = &engine_->addService(std::make_unique<RenderService>(*engine_, window_));
-        if (!render_->drawsImages()) GTEST_SKIP() << "the renderer draws no images";
+        if (!render_->drawsImages())
+            GTEST_SKIP() << test::cannotRender("the renderer draws no images");
     }
     void TearDown() override { engine_.reset(); }
 
@@ -43,12 +44,36 @@ protected:
             engine_->frame();
         }
     }
-    void shoot(const std::string& file) {
-        test::shootFrame(*render_, window_, file, [this] { step(1); });
+    test::FrameImage shoot(const std::string& file) {
+        test::FrameImage frame = test::shootFrame(*render_, window_, file, [this] { step(1); });
         const RenderStats& st = render_->stats();
         std::cout << "[ figures  ] " << file << ": " << st.drawCalls << " draw calls ("
                   << st.meshDrawCalls << " mesh, " << st.shadowDrawCalls << " shadow), "
                   << st.trianglesDrawn << " triangles, " << st.renderersDrawn << " renderers\n";
+        return frame;
+    }
+    // Of the `cars` whose middle falls inside the frame, how many it shows (their middle
+    // looks different once every car is hidden); and how many fall inside.
+    struct Seen {
+        int shown = 0, inFrame = 0;
+    };
+    Seen carsSeen(const test::FrameImage& shot, const Camera& view,
+                  const std::vector<GameObject*>& cars, const std::string& emptyFile) {
+        std::vector<Vec3> onScreen;
+        for (GameObject* car : cars)
+            onScreen.push_back(view.worldToScreenPoint(car->position() + Vec3(0, 0.7f, 0)));
+        for (GameObject* car : cars)
+            car->setActive(false);
+        const test::FrameImage empty = shoot(emptyFile);
+        Seen seen;
+        for (const Vec3& p : onScreen) {
+            if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= static_cast<float>(shot.width) ||
+                p.y >= static_cast<float>(shot.height))
+                continue;
+            ++seen.inFrame;
+            if (test::meanDifference(shot, empty, {Vec2(p), Vec2(14, 10)}) > 0.08f) ++seen.shown;
+        }
+        return seen;
     }
     GameObject& camera(const Vec3& at, const Vec3& lookAt, float fov = 55) {
         GameObject& o = engine_->activeScene()->createObject("Shot Camera");
@@ -84,7 +109,7 @@ TEST_F(Screenshots, EveryArenaWithCarsOnItsSlots) {
         step(1);
         Scene& s = *engine_->activeScene();
         ASSERT_EQ(s.name(), name);
-        std::vector<GameObject*> slots;
+        std::vector<GameObject*> slots, cars;
         s.findAllWithTag(ArenaNames::kStartPositionTag, slots);
         Vec3 middle(0);
         for (GameObject* slot : slots)
@@ -98,14 +123,18 @@ TEST_F(Screenshots, EveryArenaWithCarsOnItsSlots) {
             car.findChild(kWeaponSlots[i % kWeaponCount].name)->setActive(true);
             car.addComponent<AICarController>().setChasePoint(middle);
             car.getComponent<CarController>()->startEngine();
+            cars.push_back(&car);
         }
         step(100); // they set off
-        camera(v.camera, v.lookAt, 58);
+        const Camera& view = *camera(v.camera, v.lookAt, 58).getComponent<Camera>();
         step(2);
         std::string file = std::string("arena-") + name + ".png";
         for (char& c : file)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        shoot(file);
+        const test::FrameImage shot = shoot(file);
+        ASSERT_FALSE(shot.empty());
+        // Buildings, props and other cars hide many of them; some must show.
+        EXPECT_GE(carsSeen(shot, view, cars, "empty-" + file).shown, 1) << name;
     }
 }
 
@@ -116,10 +145,12 @@ TEST_F(Screenshots, TheElevenCarsInALineUp) {
     engine_->loadScene(ArenaScenes::kHangar);
     step(1);
     Scene& s = *engine_->activeScene();
+    std::vector<GameObject*> cars;
     const auto place = [&](int car, const Vec3& at, float yaw) {
         GameObject& c =
             s.instantiate(carModelTemplate(car, Layers::kDefault), at, eulerToQuat({0, yaw, 0}));
         c.findChild(kWeaponSlots[car % kWeaponCount].name)->setActive(true);
+        cars.push_back(&c);
     };
     for (int i = 0; i < 5; ++i)
         place(front[i], {-11 + 5.5f * static_cast<float>(i), 0, 2},
@@ -127,9 +158,13 @@ TEST_F(Screenshots, TheElevenCarsInALineUp) {
     for (int i = 0; i < 6; ++i)
         place(back[i], {-16 + 6.4f * static_cast<float>(i), 0, 11},
               210 - 12.f * static_cast<float>(i));
-    camera({0, 4.8f, -10.5f}, {0, 1.2f, 6}, 52);
+    const Camera& view = *camera({0, 4.8f, -10.5f}, {0, 1.2f, 6}, 52).getComponent<Camera>();
     step(3);
-    shoot("cars.png");
+    const test::FrameImage shot = shoot("cars.png");
+    ASSERT_FALSE(shot.empty());
+    const Seen seen = carsSeen(shot, view, cars, "cars-empty.png");
+    EXPECT_EQ(seen.inFrame, kCarCount);
+    EXPECT_EQ(seen.shown, kCarCount);
 }
 
 } // namespace

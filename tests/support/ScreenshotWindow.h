@@ -1,7 +1,10 @@
 // For tests that render real frames into PNG files: where the files go
-// (WA_SCREENSHOT_DIR, else ./screenshots) and a 1280×720 window that remembers nothing.
-// Such tests skip when there is no display.
+// (WA_SCREENSHOT_DIR, else ./screenshots), a 1280×720 window that remembers nothing, and
+// the frame read back for the test to check what it shows. Such tests skip when there is
+// no display, unless WA_REQUIRE_DISPLAY is set (CI), where a missing display fails them.
 #pragma once
+
+#include "support/FrameImage.h"
 
 #include "platform/core/Log.h"
 #include "platform/render/RenderService.h"
@@ -23,29 +26,39 @@ inline std::filesystem::path screenshotDir() {
     return p;
 }
 
+// `why` a frame cannot be rendered, as the reason to skip; a failure too where a display
+// is required, so a suite that should see the screen cannot pass by skipping.
+inline std::string cannotRender(std::string why) {
+    if (const char* required = std::getenv("WA_REQUIRE_DISPLAY"); required && *required)
+        ADD_FAILURE() << "WA_REQUIRE_DISPLAY is set, but: " << why;
+    return why;
+}
+
 // Opens `window`; returns why it could not (the reason to skip), or an empty string.
 inline std::string openScreenshotWindow(Window& window, Log& log) {
-    if (!std::getenv("DISPLAY")) return "no display";
+    if (!std::getenv("DISPLAY")) return cannotRender("no display");
     WindowSettings ws;
     ws.width = 1280;
     ws.height = 720;
     ws.fullscreen = false;
     ws.vsync = false;
     ws.stateFile.clear();
-    return window.open(ws, log);
+    const std::string why = window.open(ws, log);
+    return why.empty() ? why : cannotRender(why);
 }
 
-// Writes the frame `step` draws next to `file` in screenshotDir() and shows it; checks the
-// file holds a real picture (a blank or single-colour frame compresses to almost nothing).
-inline void shootFrame(RenderService& render, Window& window, const std::string& file,
-                       const std::function<void()>& step) {
+// Writes the frame `step` draws next to `file` in screenshotDir() and shows it; returns the
+// frame as the file holds it (empty, with a failure, when none was written).
+inline FrameImage shootFrame(RenderService& render, Window& window, const std::string& file,
+                             const std::function<void()>& step) {
     const auto path = screenshotDir() / file;
     std::filesystem::remove(path);
     render.saveScreenshot(path.string());
     step();
     window.swap();
-    ASSERT_TRUE(std::filesystem::exists(path)) << path;
-    EXPECT_GT(std::filesystem::file_size(path), 60000u) << path;
+    FrameImage frame = readPng(path);
+    EXPECT_FALSE(frame.empty()) << path;
+    return frame;
 }
 
 } // namespace wa::test

@@ -1,15 +1,15 @@
 // The OpenGL backend in a real window: under a display (Xvfb), else SDL's offscreen
-// driver; skipped when neither can give an OpenGL 3.3 context, and in sanitizer builds.
+// driver; skipped when neither can give an OpenGL 3.3 context.
 #include "EngineHarness.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/Window.h"
+#include "support/ScreenshotWindow.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <filesystem>
 #include <vector>
@@ -19,28 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Image {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    // (x, y) from the top left, as the file stores it.
-    Vec4 at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
-        return Vec4(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]) / 255.f;
-    }
-};
-
-Image readPng(const fs::path& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    Image out;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
-    image.format = PNG_FORMAT_RGBA;
-    out.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) return {};
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    return out;
-}
+using test::FrameImage;
+using test::readPng;
 
 struct GlBackendTest : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("wa-gl-" + std::to_string(::getpid()));
@@ -48,10 +28,6 @@ struct GlBackendTest : ::testing::Test {
     Window* window = nullptr;
 
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        // The GL driver keeps allocations past exit that the leak checker would blame here.
-        GTEST_SKIP() << "the OpenGL driver is not checked under the address sanitizer";
-#endif
         fs::create_directories(dir);
         WindowSettings s;
         s.width = 320;
@@ -64,7 +40,7 @@ struct GlBackendTest : ::testing::Test {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
             error = window->open(s, h.engine.log());
         }
-        if (!error.empty()) GTEST_SKIP() << error;
+        if (!error.empty()) GTEST_SKIP() << test::cannotRender(error);
     }
     void TearDown() override {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -105,7 +81,7 @@ TEST_F(GlBackendTest, DrawsLitMeshesAndTheCanvasIntoTheScreenshot) {
     h.step();
     render.saveScreenshot(shot.string());
     h.step();
-    const Image image = readPng(shot);
+    const FrameImage image = readPng(shot);
     ASSERT_EQ(image.width, 320);
     ASSERT_EQ(image.height, 240);
     const Vec4 centre = image.at(160, 120), corner = image.at(300, 10), overlay = image.at(10, 230);
@@ -143,7 +119,7 @@ TEST_F(GlBackendTest, ARoundCameraDrawsOnlyTheDiscOfItsViewport) {
     h.step();
     render.saveScreenshot(shot.string());
     h.step();
-    const Image image = readPng(shot);
+    const FrameImage image = readPng(shot);
     ASSERT_EQ(image.width, 320);
     // Disc of radius 80 round (240, 120): the wall in the middle, the background inside
     // the rim, the camera behind in the corners of the square.
