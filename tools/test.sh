@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+bash tools/check-layers.sh
 jobs=$(nproc)
 werror=${WA_WERROR:-OFF}
 

@@ -2,12 +2,16 @@
 
 #include "localization/LanguageCodes.h"
 #include "platform/res/Resources.h"
-#include "profile/Game.h"
 
 namespace wa {
 
 namespace {
 constexpr std::string_view kMissingWord = "ERROR!";
+}
+
+Log& Words::log() {
+    static Log silent;
+    return engine_ ? engine_->log() : silent;
 }
 
 const WordTable& Words::table() {
@@ -25,7 +29,7 @@ std::string Words::GetWords(const char* key) {
 }
 
 void Words::SetLocalization(std::string nLocalization) {
-    Game::log().info("{}", nLocalization);
+    log().info("{}", nLocalization);
     loc = std::move(nLocalization);
     Generate();
     onLanguageChanged.raise();
@@ -34,8 +38,8 @@ void Words::SetLocalization(std::string nLocalization) {
 void Words::Generate() {
     dWords.emplace();
     if (loc == kUndefinedLocalization) loc = "EN";
-    Game::log().info("deviceLocalization {}", loc);
-    const Resources* resources = Game::service<Resources>();
+    log().info("deviceLocalization {}", loc);
+    const Resources* resources = engine_ ? engine_->service<Resources>() : nullptr;
     if (!resources) return;
     if (const auto text = resources->loadText("WORDS/" + loc)) *dWords = WordTable::parse(*text);
 }

@@ -1,10 +1,11 @@
 // Words: the interface texts of the current language, looked up by key.
 // The table of the current code is read from the text resource "WORDS/" + code on the
 // first lookup and again on every language change; a key the table lacks reads "ERROR!".
-// Main thread only. Resources and the log come from the bound engine (Game).
+// Main thread only. Resources and the log come from the bound engine (Game::Bind binds it).
 #pragma once
 
 #include "localization/WordTable.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Notification.h"
 #include "platform/input/SystemLanguage.h"
 
@@ -44,12 +45,18 @@ public:
     // Back to the state of a fresh run: "EN", no table, no handlers.
     static void ResetStatics();
 
+    // The engine whose resources and log the lookups use; none reads no table.
+    static void Bind(Engine* engine) { engine_ = engine; }
+    // The bound engine's log, or a silent one while none is bound.
+    static Log& log();
+
 private:
     static const WordTable& table();
 
     // constinit: lookups from other files' static initialisers find these ready.
     static constinit inline std::string loc = "EN";
     static constinit inline std::optional<WordTable> dWords; // absent until first needed
+    static constinit inline Engine* engine_ = nullptr;
 };
 
 } // namespace wa

@@ -3,7 +3,6 @@
 #include "localization/LanguageCodes.h"
 #include "localization/Words.h"
 #include "platform/core/Engine.h"
-#include "profile/Game.h"
 
 #include <algorithm>
 
@@ -38,7 +37,7 @@ std::string WordsSelectLanguage::ConverToSelectedLocalization(std::string_view l
 void WordsSelectLanguage::SetWords(const std::vector<std::string>& supportedLanguage) {
     WordsSelectLanguage* instance = single.get();
     if (!instance) {
-        Game::log().error("Add a script \"WordsSelectLanguage\" in start scene!");
+        Words::log().error("Add a script \"WordsSelectLanguage\" in start scene!");
         return;
     }
     instance->_setWords(supportedLanguage);

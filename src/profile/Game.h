@@ -3,13 +3,17 @@
 // reset the statics that belong to a run: the program and the fixtures reset them.
 #pragma once
 
+#include "localization/Words.h"
 #include "platform/core/Engine.h"
 
 namespace wa {
 
 class Game {
 public:
-    static void Bind(Engine* engine) { engine_ = engine; }
+    static void Bind(Engine* engine) {
+        engine_ = engine;
+        Words::Bind(engine);
+    }
     static Engine* GetEngine() { return engine_; }
     // The engine's log, or a silent one while no engine is bound.
     static Log& log() {
