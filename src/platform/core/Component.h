@@ -10,12 +10,23 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
 namespace wa {
 
 class Engine;
 class GameObject;
 class Scene;
 class Time;
+
+// The calls a scene makes on its live components every step or frame. A component is
+// visited only for those its class overrides, so the hundreds that only react to events
+// cost nothing per frame.
+enum class FrameCall : std::uint8_t { FixedUpdate, Update, LateUpdate, OnGui };
+inline constexpr std::size_t kFrameCallCount = 4;
 
 class Component {
 public:
@@ -70,7 +81,23 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
-    std::size_t liveIndex_ = 0; // position in the scene's dispatch list while live
+    std::uint8_t frameCalls_ = 0; // bit per FrameCall, from the class (frameCallsOf)
+    // Position in the scene's list of each FrameCall while live and in that list.
+    std::array<std::size_t, kFrameCallCount> liveIndex_{};
 };
+
+// The FrameCalls class T overrides: its member differs from Component's own.
+template <class T> constexpr std::uint8_t frameCallsOf() {
+    using Call = void (Component::*)();
+    std::uint8_t calls = 0;
+    const auto mark = [&calls](bool overridden, FrameCall call) {
+        if (overridden) calls |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(call));
+    };
+    mark(!std::is_same_v<decltype(&T::fixedUpdate), Call>, FrameCall::FixedUpdate);
+    mark(!std::is_same_v<decltype(&T::update), Call>, FrameCall::Update);
+    mark(!std::is_same_v<decltype(&T::lateUpdate), Call>, FrameCall::LateUpdate);
+    mark(!std::is_same_v<decltype(&T::onGui), Call>, FrameCall::OnGui);
+    return calls;
+}
 
 } // namespace wa

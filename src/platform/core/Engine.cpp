@@ -124,17 +124,21 @@ void Engine::frame() {
         m->beginFrame();
     flushAndStart();
     fixedSteps();
-    forEachScene([](Scene& s) { s.forEachLive([](Component& c) { c.update(); }); });
+    forEachScene(
+        [](Scene& s) { s.forEachLive(FrameCall::Update, [](Component& c) { c.update(); }); });
     routines_.resumeDue();
     flushAndStart();
-    forEachScene([](Scene& s) { s.forEachLive([](Component& c) { c.lateUpdate(); }); });
+    forEachScene([](Scene& s) {
+        s.forEachLive(FrameCall::LateUpdate, [](Component& c) { c.lateUpdate(); });
+    });
     for (auto* m : modules_)
         m->afterLateUpdate();
     for (auto* m : modules_)
         m->visibility();
     for (auto* m : modules_)
         m->render();
-    forEachScene([](Scene& s) { s.forEachLive([](Component& c) { c.onGui(); }); });
+    forEachScene(
+        [](Scene& s) { s.forEachLive(FrameCall::OnGui, [](Component& c) { c.onGui(); }); });
     for (auto* m : modules_)
         m->gui();
     endOfFrame();

@@ -156,8 +156,9 @@ std::string GameObject::path() const {
     return parent_ ? parent_->path() + "/" + name_ : name_;
 }
 
-void GameObject::attach(std::unique_ptr<Component> c) {
+void GameObject::attach(std::unique_ptr<Component> c, std::uint8_t frameCalls) {
     c->object_ = this;
+    c->frameCalls_ = frameCalls;
     c->slot_ = registry_->add(c.get());
     scene_->queueAwake(*c);
     components_.push_back(std::move(c));

@@ -99,7 +99,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
-        attach(std::move(c));
+        attach(std::move(c), frameCallsOf<T>());
         return ref;
     }
     template <class T> T* getComponent() const {
@@ -137,7 +137,7 @@ private:
     friend class Scene;
     friend class Component;
     GameObject(Scene& scene, std::string name);
-    void attach(std::unique_ptr<Component> c);
+    void attach(std::unique_ptr<Component> c, std::uint8_t frameCalls);
     void markTransformDirty();
     void collectTree(std::vector<GameObject*>& out);
 

@@ -116,10 +116,28 @@ void Scene::runStarts() {
     pendingStart_.clear();
 }
 
+void Scene::joinLiveLists(Component& c) {
+    for (std::size_t k = 0; k < kFrameCallCount; ++k)
+        if (c.frameCalls_ & (1u << k)) {
+            c.liveIndex_[k] = live_[k].size();
+            live_[k].push_back(&c);
+        }
+}
+
+void Scene::leaveLiveLists(Component& c) {
+    for (std::size_t k = 0; k < kFrameCallCount; ++k) {
+        auto& list = live_[k];
+        if ((c.frameCalls_ & (1u << k)) && c.liveIndex_[k] < list.size() &&
+            list[c.liveIndex_[k]] == &c) {
+            list[c.liveIndex_[k]] = nullptr;
+            liveHoles_ = true;
+        }
+    }
+}
+
 void Scene::enableComponent(Component& c) {
     c.live_ = true;
-    c.liveIndex_ = live_.size();
-    live_.push_back(&c);
+    joinLiveLists(c);
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
         pendingStart_.push_back(&c);
@@ -130,8 +148,7 @@ void Scene::enableComponent(Component& c) {
 void Scene::disableComponent(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
-    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) live_[c.liveIndex_] = nullptr;
-    liveHoles_ = true;
+    leaveLiveLists(c);
     c.onDisable();
     c.stopAllRoutines();
     compactLive();
@@ -139,9 +156,12 @@ void Scene::disableComponent(Component& c) {
 
 void Scene::compactLive() {
     if (!liveHoles_ || iterating_ > 0) return;
-    std::erase(live_, nullptr);
-    for (std::size_t i = 0; i < live_.size(); ++i)
-        live_[i]->liveIndex_ = i;
+    for (std::size_t k = 0; k < kFrameCallCount; ++k) {
+        auto& list = live_[k];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            list[i]->liveIndex_[k] = i;
+    }
     liveHoles_ = false;
 }
 
@@ -172,7 +192,7 @@ void Scene::deactivateTree(GameObject& root) {
 }
 
 void Scene::fixedStep(float dt) {
-    forEachLive([](Component& c) { c.fixedUpdate(); });
+    forEachLive(FrameCall::FixedUpdate, [](Component& c) { c.fixedUpdate(); });
     for (auto& m : modules_)
         m->fixedStep(dt);
 }
@@ -240,10 +260,8 @@ void Scene::adopt(GameObject& root, Scene& from) {
         for (auto& c : o->components_) {
             Component* cp = c.get();
             if (cp->live_) {
-                from.live_[cp->liveIndex_] = nullptr;
-                from.liveHoles_ = true;
-                cp->liveIndex_ = live_.size();
-                live_.push_back(cp);
+                from.leaveLiveLists(*cp);
+                joinLiveLists(*cp);
             }
             for (auto* list : {&from.pendingAwake_, &from.pendingStart_}) {
                 auto found = std::find(list->begin(), list->end(), cp);

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -66,6 +67,11 @@ public:
         return nullptr;
     }
 
+    // Live components the scene visits for `call` (holes left by this pass included).
+    std::size_t liveCount(FrameCall call) const {
+        return live_[static_cast<std::size_t>(call)].size();
+    }
+
 private:
     friend class Engine;
     friend class GameObject;
@@ -76,7 +82,8 @@ private:
     void flushCreated(); // awake and enable what was created since the last flush
     void runStarts();
     void fixedStep(float dt);
-    template <class Fn> void forEachLive(Fn&& fn);
+    // Calls fn on every started live component whose class overrides `call`.
+    template <class Fn> void forEachLive(FrameCall call, Fn&& fn);
     void processDestroyQueue();
     void destroyAll();
     void activateTree(GameObject& root);   // its hierarchy became active
@@ -86,6 +93,8 @@ private:
     void queueAwake(Component& c) { pendingAwake_.push_back(&c); }
     void adopt(GameObject& root, Scene& from); // move a tree here from another scene
     void compactLive();
+    void joinLiveLists(Component& c);
+    void leaveLiveLists(Component& c);
     // A buffer kept between calls for snapshots of object trees, so that destroying and
     // switching objects on and off allocates nothing once warm; nested calls (an onEnable
     // that switches other objects) take the next buffer.
@@ -106,7 +115,7 @@ private:
     std::string name_;
     bool dormant_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> live_;
+    std::array<std::vector<Component*>, kFrameCallCount> live_; // by FrameCall
     std::vector<Component*> pendingAwake_, pendingStart_;
     static constexpr std::size_t kDestroyQueueReserve = 64;
     std::vector<GameObject*> destroyQueue_;
@@ -120,11 +129,12 @@ private:
     int iterating_ = 0;
 };
 
-template <class Fn> void Scene::forEachLive(Fn&& fn) {
+template <class Fn> void Scene::forEachLive(FrameCall call, Fn&& fn) {
     ++iterating_;
-    const std::size_t n = live_.size(); // components enabled meanwhile wait for the next pass
+    const auto& list = live_[static_cast<std::size_t>(call)];
+    const std::size_t n = list.size(); // components enabled meanwhile wait for the next pass
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
+        Component* c = list[i];
         if (c && c->started_) fn(*c);
     }
     --iterating_;

@@ -61,6 +61,50 @@ TEST_F(EngineFixture, LifeCycleRunsInDocumentedOrder) {
     EXPECT_EQ(j.back(), "c:destroy");
 }
 
+// Per-frame calls reach only the classes that override them, through any depth of bases.
+struct UpdatesOnly : Component {
+    int updates = 0;
+    void update() override { ++updates; }
+};
+struct AlsoLate : UpdatesOnly {
+    int lates = 0;
+    void lateUpdate() override { ++lates; }
+};
+struct ReactsOnly : Component {
+    int enables = 0;
+    void onEnable() override { ++enables; }
+};
+
+TEST_F(EngineFixture, AComponentIsVisitedOnlyForTheFrameCallsItsClassOverrides) {
+    GameObject& o = scene->createObject("o");
+    auto& plain = o.addComponent<UpdatesOnly>();
+    auto& late = o.addComponent<AlsoLate>();
+    auto& quiet = o.addComponent<ReactsOnly>();
+    step();
+    EXPECT_EQ(scene->liveCount(FrameCall::Update), 2u);
+    EXPECT_EQ(scene->liveCount(FrameCall::LateUpdate), 1u);
+    EXPECT_EQ(scene->liveCount(FrameCall::FixedUpdate), 0u);
+    EXPECT_EQ(scene->liveCount(FrameCall::OnGui), 0u);
+    EXPECT_EQ(quiet.enables, 1);
+    step();
+    EXPECT_EQ(plain.updates, 2);
+    EXPECT_EQ(late.updates, 2);
+    EXPECT_EQ(late.lates, 2);
+
+    // Off leaves every list it was in, on joins them again; a survivor keeps its calls.
+    late.setEnabled(false);
+    step();
+    EXPECT_EQ(scene->liveCount(FrameCall::LateUpdate), 0u);
+    EXPECT_EQ(late.updates, 2);
+    late.setEnabled(true);
+    o.dontDestroyOnLoad();
+    engine.loadScene("test");
+    step();
+    step();
+    EXPECT_EQ(late.lates, 4);
+    EXPECT_EQ(plain.updates, 5);
+}
+
 TEST_F(EngineFixture, InactiveHierarchyDelaysAwakeAndSwitchingTogglesEnable) {
     GameObject& parent = scene->createObject("p");
     GameObject& child = scene->createObject("c", &parent);
