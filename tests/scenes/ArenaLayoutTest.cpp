@@ -58,6 +58,31 @@ TEST_P(ArenaLayoutTest, StartSlotsStandOnLevelDrivableGroundWithRoomForACar) {
     }
 }
 
+// A car starting with its nose at a wall or a crate has to back out before it can play.
+TEST_P(ArenaLayoutTest, StartSlotsLookIntoTheArena) {
+    constexpr float kClear = 20;            // metres of open floor ahead
+    constexpr float kHalfWidth = 1.f;       // metres: a car's flank either side of the slot
+    const float heights[] = {0.35f, 0.95f}; // metres over the slot: bumper and roof line
+    const std::uint32_t world = ~(Layers::mask(Layers::kCars) | Layers::mask(Layers::kProjectiles));
+    for (GameObject* slot : arena.slots()) {
+        const Vec3 ahead = slotFacingOf(*slot);
+        const Vec3 side(ahead.z, 0, -ahead.x);
+        RaycastHit nearest;
+        nearest.distance = kClear;
+        for (float h : heights)
+            for (float s : {-kHalfWidth, 0.f, kHalfWidth}) {
+                RaycastHit hit;
+                const Vec3 from = slot->position() + Vec3(0, h, 0) + side * s;
+                if (arena.physics().raycast(from, ahead, hit, kClear, world) &&
+                    hit.distance < nearest.distance)
+                    nearest = hit;
+            }
+        EXPECT_FALSE(nearest.collider.get())
+            << slot->name() << " at " << slot->position().x << ", " << slot->position().z
+            << " looks at " << nearest.collider->path() << " " << nearest.distance << " m ahead";
+    }
+}
+
 TEST_P(ArenaLayoutTest, StartSlotsAreSpreadOut) {
     const auto slots = arena.slots();
     for (std::size_t i = 0; i < slots.size(); ++i)

@@ -253,10 +253,10 @@ void slots(Scene& s) {
     l.startSlot({-25, 0, -14}, -90);
     l.startSlotFacing({-60, 0, 12}, centre);
     l.startSlotFacing({-12, 0, 16}, centre);
-    l.startSlotFacing({24, 0, -10}, centre);
+    l.startSlot({24, 0, -10}, -90); // west: the containers stand between it and the centre
     l.startSlotFacing({46, 0, 24}, centre);
     l.startSlot({72, 0, 0}, -90);
-    l.startSlotFacing({22, 0, -36}, centre);
+    l.startSlot({22, 0, -36}, 0); // north, for the same reason
     l.startSlot({-40, 0, 22}, 90);
     l.startSlotFacing({10, 0, -14}, {-40, 0, -14});
     l.healthSpot({-46, 0, -33});

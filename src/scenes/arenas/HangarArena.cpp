@@ -310,10 +310,10 @@ void slots(Scene& s) {
     l.startSlot({-22, 0, -30}, 0);
     l.startSlot({22, 0, 30}, 180);
     l.startSlotFacing({24, 0, -30}, centre);
-    l.startSlotFacing({-18, 0, 32}, centre);
+    l.startSlot({-18, 0, 32}, 180); // past the crate stack by the door
     l.startSlotFacing({44, 0, -22}, centre);
     l.startSlotFacing({-44, 0, 14}, centre);
-    l.startSlotFacing({0, 0, 24}, {0, 0, 60});
+    l.startSlotFacing({0, 0, 24}, centre);
     l.healthSpot({0, 1.7f, -27});
     l.healthSpot({-30, 0, 10});
     l.healthSpot({32, 0, -12});

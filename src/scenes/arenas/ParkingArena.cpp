@@ -32,9 +32,22 @@ struct Slot {
 };
 constexpr Slot kSlots[] = {
     {{-60, 0, -33}, 90}, {{-60, 0, 33}, 90},         {{-6, 0, -33}, -90}, {{-6, 0, 32}, -90},
-    {{30, 0, 0}, -90},   {{48, 0, 38}, -121},        {{10, 0, -50}, -22}, {{-36, 0, -52}, 27},
+    {{30, 0, 0}, -100},  {{48, 0, 38}, -121},        {{10, 0, -50}, -22}, {{-36, 0, -52}, 27},
     {{-40, 0, 8}, 90},   {{64, kDeckTop, -28}, -90},
 };
+
+// A parked car keeps out of a slot's surroundings and of the lane ahead of it, so a car
+// starting there looks down open tarmac rather than at a bumper.
+bool clearOfSlot(const Vec3& bay, const Slot& slot) {
+    constexpr float kRoom = 8;     // metres round the slot
+    constexpr float kLane = 22;    // metres ahead of it
+    constexpr float kLaneHalf = 4; // metres: a car's flank plus half a parked car's length
+    const Vec3 d = bay - slot.at;
+    const float yaw = glm::radians(slot.yaw);
+    const float along = d.x * std::sin(yaw) + d.z * std::cos(yaw);
+    const float across = d.x * std::cos(yaw) - d.z * std::sin(yaw);
+    return glm::length(d) > kRoom && !(along > 0 && along < kLane && std::abs(across) < kLaneHalf);
+}
 
 void lot(Scene& s) {
     applyLook(s, {.skyTop = {0.28f, 0.42f, 0.7f},
@@ -190,7 +203,8 @@ void props(Scene& s) {
         tree(k, green, {p.x - 2.5f, 0.3f, p.y}, 1.f, seed++);
         tree(k, green, {p.x + 2.5f, 0.3f, p.y}, 0.85f, seed++);
     }
-    // Cars parked in about a third of the bays, none next to a start slot or a wreck.
+    // Cars parked in about a third of the bays, none next to or ahead of a start slot, nor
+    // next to a wreck.
     const Vec4 paints[] = {rgb(200, 200, 204), rgb(30, 60, 130),  rgb(150, 20, 24),
                            rgb(40, 40, 44),    rgb(220, 180, 40), rgb(70, 120, 160),
                            rgb(110, 110, 116)};
@@ -203,7 +217,7 @@ void props(Scene& s) {
                 const Vec3 bay(x, 0, rowZ + side * 2.6f);
                 bool clear = glm::distance(bay, Vec3(-57, 0, -40)) > 5;
                 for (const Slot& slot : kSlots)
-                    clear = clear && glm::distance(bay, slot.at) > 8;
+                    clear = clear && clearOfSlot(bay, slot);
                 if (clear)
                     parkedCar(k, metal, bay, side > 0 ? 0.f : 180.f, paints[(pick >> 20) % 7]);
             }
