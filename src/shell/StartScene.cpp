@@ -12,9 +12,15 @@ void StartScene::awake() {
 void StartScene::start() {
     fromStartScene = true;
     engine().time().setTimeScale(1);
-    startRoutine(loadSceneShowingProgress(engine(), nextScene, [this](float p) {
+    startRoutine(showThenLoad());
+}
+
+Routine StartScene::showThenLoad() {
+    co_await nextFrame(); // resumes once the first frame has been drawn
+    co_await waitRealSeconds(kShownFor);
+    co_await loadSceneShowingProgress(engine(), nextScene, [this](float p) {
         showProgress(loader.get(), percentLabel.get(), p);
-    }));
+    });
 }
 
 } // namespace wa
