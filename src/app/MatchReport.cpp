@@ -26,7 +26,7 @@ void MatchReport::sceneChanged(const Scene& scene) {
     moneyBefore_ = Characteristics::GetMoney();
 }
 
-void MatchReport::endFrame() {
+void MatchReport::commit() {
     if (reported_ || !OverGame::isOverGame) return;
     const OverGame* over = OverGame::Instance.get();
     if (!over) return;

@@ -17,7 +17,7 @@ public:
     explicit MatchReport(std::function<void(std::string_view)> write) : write_(std::move(write)) {}
 
     void sceneChanged(const Scene& scene) override;
-    void endFrame() override;
+    void commit() override;
 
 private:
     std::function<void(std::string_view)> write_;

@@ -25,7 +25,7 @@ struct CirclingThumb : EngineModule {
     Vec2 centre;
     int frame = 0;
     CirclingThumb(Input& in, Vec2 c) : input(in), centre(c) {}
-    void beginFrame() override {
+    void gatherInput() override {
         const float a = 0.1f * static_cast<float>(++frame);
         input.touchMove(0, centre + Vec2(std::cos(a), std::sin(a)) * 120.f);
     }

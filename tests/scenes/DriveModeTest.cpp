@@ -115,7 +115,7 @@ class DriveInputsTest : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(DriveInputsTest, MapsTheDevicesOntoTheCarsControls) {
     Input input;
-    input.beginFrame();
+    input.gatherInput();
     GetParam().feed(input);
     const CarInputs in = readDriveInputs(input, 1280);
     const CarInputs& want = GetParam().expected;

@@ -1,4 +1,4 @@
-// InputFeeder: queued input applied right after Input::beginFrame, as the SDL pump does,
+// InputFeeder: queued input applied right after Input::gatherInput(), as the SDL pump does,
 // so a test can touch, click and press keys on any engine.
 #pragma once
 
@@ -14,7 +14,7 @@ class InputFeeder : public EngineModule {
 public:
     explicit InputFeeder(Input& input) : input_(input) {}
     void next(std::function<void(Input&)> fn) { queue_.push_back(std::move(fn)); }
-    void beginFrame() override {
+    void gatherInput() override {
         for (auto& fn : queue_)
             fn(input_);
         queue_.clear();

@@ -110,6 +110,12 @@ void Engine::fixedSteps() {
 // input → physics steps (handlers, simulate, contacts) → frame handlers → routines →
 // late frame → tweens → visibility → render → immediate-mode GUI → destruction and
 // scene switches → commits.
+void Engine::addModule(EngineModule& module, PhaseSet phases) {
+    modules_.push_back(&module);
+    for (std::size_t p = 0; p < kFramePhaseCount; ++p)
+        if (phases & phaseBit(static_cast<FramePhase>(p))) phaseModules_[p].push_back(&module);
+}
+
 void Engine::frame() {
     const double now = clock_.now();
     const double raw = now - lastFrameAt_;
@@ -119,31 +125,72 @@ void Engine::frame() {
     time_.unscaledTime_ += time_.unscaledDelta_;
     time_.time_ += time_.delta_;
     ++time_.frames_;
+    for (const FramePhase phase : kFrameOrder)
+        runPhase(phase);
+}
 
-    for (auto* m : modules_)
-        m->beginFrame();
-    flushAndStart();
-    fixedSteps();
-    forEachScene(
-        [](Scene& s) { s.forEachLive(FrameCall::Update, [](Component& c) { c.update(); }); });
-    routines_.resumeDue();
-    flushAndStart();
-    forEachScene([](Scene& s) {
-        s.forEachLive(FrameCall::LateUpdate, [](Component& c) { c.lateUpdate(); });
-    });
-    for (auto* m : modules_)
-        m->afterLateUpdate();
-    for (auto* m : modules_)
-        m->visibility();
-    for (auto* m : modules_)
-        m->render();
-    forEachScene(
-        [](Scene& s) { s.forEachLive(FrameCall::OnGui, [](Component& c) { c.onGui(); }); });
-    for (auto* m : modules_)
-        m->gui();
-    endOfFrame();
-    for (auto* m : modules_)
-        m->endFrame();
+namespace {
+
+using Hook = void (EngineModule::*)();
+// The module hook of each phase, by FramePhase; none where only the engine works.
+constexpr std::array<Hook, kFramePhaseCount> kModuleHooks = {
+    &EngineModule::frameBegin,
+    &EngineModule::gatherInput,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    &EngineModule::particles,
+    &EngineModule::tweens,
+    &EngineModule::uiEvents,
+    &EngineModule::visibility,
+    &EngineModule::render3D,
+    &EngineModule::hud,
+    &EngineModule::guiBegin,
+    &EngineModule::gui,
+    nullptr,
+    &EngineModule::commit,
+    &EngineModule::present,
+};
+
+} // namespace
+
+void Engine::runPhase(FramePhase phase) {
+    switch (phase) {
+    case FramePhase::Start:
+        flushAndStart();
+        break;
+    case FramePhase::FixedSteps:
+        fixedSteps();
+        break;
+    case FramePhase::Update:
+        forEachScene(
+            [](Scene& s) { s.forEachLive(FrameCall::Update, [](Component& c) { c.update(); }); });
+        break;
+    case FramePhase::Routines:
+        routines_.resumeDue();
+        flushAndStart();
+        break;
+    case FramePhase::LateUpdate:
+        forEachScene([](Scene& s) {
+            s.forEachLive(FrameCall::LateUpdate, [](Component& c) { c.lateUpdate(); });
+        });
+        break;
+    case FramePhase::Gui:
+        forEachScene(
+            [](Scene& s) { s.forEachLive(FrameCall::OnGui, [](Component& c) { c.onGui(); }); });
+        break;
+    case FramePhase::Destroy:
+        endOfFrame();
+        break;
+    default:
+        break;
+    }
+    const Hook hook = kModuleHooks[static_cast<std::size_t>(phase)];
+    if (!hook) return;
+    for (EngineModule* m : phaseModules_[static_cast<std::size_t>(phase)])
+        (m->*hook)();
 }
 
 void Engine::endOfFrame() {

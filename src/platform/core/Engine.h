@@ -1,13 +1,14 @@
 // Engine: owns time, the random source, the log, the handle registry, the routines, the
 // scenes and the platform services, and runs the frame. The frame order is written once,
-// in Engine::frame().
+// in FramePhase.h (kFrameOrder).
 //
 // Services are owned objects looked up by type (engine.service<ProfileStore>()); a
-// service that is also an EngineModule gets the frame-phase calls below, in the order the
-// services were added.
+// service that is also an EngineModule is called in the phases it fills, in the order the
+// services were added (the standard service stack fixes that order).
 #pragma once
 
 #include "platform/core/Clock.h"
+#include "platform/core/FramePhase.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -22,19 +23,6 @@
 #include <vector>
 
 namespace wa {
-
-class EngineModule {
-public:
-    virtual ~EngineModule() = default;
-    virtual void sceneCreated(Scene&) {}       // attach scene modules (physics world)
-    virtual void beginFrame() {}               // gather input
-    virtual void afterLateUpdate() {}          // tweens
-    virtual void visibility() {}               // renderer visibility notifications
-    virtual void render() {}                   // 3D, then HUD
-    virtual void gui() {}                      // immediate-mode GUI
-    virtual void endFrame() {}                 // commits of the frame
-    virtual void sceneChanged(const Scene&) {} // after a new scene became active
-};
 
 // A scene's content: steps run in order; a background load runs one step per frame and
 // reports the share of steps done as its progress.
@@ -65,7 +53,7 @@ public:
     // Services
     template <class T> T& addService(std::unique_ptr<T> service) {
         T& ref = *service;
-        if constexpr (std::is_base_of_v<EngineModule, T>) modules_.push_back(&ref);
+        if constexpr (std::is_base_of_v<EngineModule, T>) addModule(ref, modulePhasesOf<T>());
         services_.push_back({typeKey<T>(), std::shared_ptr<void>(std::move(service))});
         return ref;
     }
@@ -128,6 +116,8 @@ private:
 
     std::unique_ptr<Scene> makeScene(const std::string& name, bool dormant);
     template <class Fn> void forEachScene(Fn&& fn);
+    void addModule(EngineModule& module, PhaseSet phases);
+    void runPhase(FramePhase phase);
     void flushAndStart();
     void fixedSteps();
     void endOfFrame();
@@ -141,7 +131,8 @@ private:
     Registry registry_;
     RoutineScheduler routines_{time_, log_};
     std::vector<ServiceEntry> services_;
-    std::vector<EngineModule*> modules_;
+    std::vector<EngineModule*> modules_; // all, for the scene events
+    std::array<std::vector<EngineModule*>, kFramePhaseCount> phaseModules_;
     std::map<std::string, SceneDef> defs_;
     std::unique_ptr<Scene> persistent_, active_;
     std::unique_ptr<Pending> pending_;

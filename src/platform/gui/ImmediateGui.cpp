@@ -67,7 +67,7 @@ void ImmediateGui::ensureCanvas() {
     if (auto* r = engine_.service<RenderService>(); r && r->drawsImages()) canvas_ = &r->canvas();
 }
 
-void ImmediateGui::render() {
+void ImmediateGui::guiBegin() {
     ensureCanvas();
     if (!canvas_) return;
     ImGui::SetCurrentContext(context_);

@@ -58,7 +58,7 @@ public:
 
     std::size_t drawCallsLastFrame() const { return drawCalls_; }
 
-    void render() override; // opens the frame
+    void guiBegin() override; // opens the frame
     void gui() override;    // draws it
 
 private:

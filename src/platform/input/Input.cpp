@@ -4,7 +4,7 @@
 
 namespace wa {
 
-void Input::beginFrame() {
+void Input::gatherInput() {
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });

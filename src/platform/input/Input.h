@@ -58,9 +58,9 @@ public:
     std::string_view textTyped() const { return text_; } // UTF-8 typed this frame
     bool focusLostThisFrame() const { return focusLost_; }
 
-    // Feeding, by the pump or by tests; beginFrame() turns last frame's Ended touches away
-    // and clears the per-frame flags, so feed after beginFrame().
-    void beginFrame() override;
+    // Feeding, by the pump or by tests; gatherInput() turns last frame's Ended touches away
+    // and clears the per-frame flags, so feed after gatherInput().
+    void gatherInput() override;
     void touchDown(int finger, Vec2 position);
     void touchMove(int finger, Vec2 position);
     void touchUp(int finger, Vec2 position);

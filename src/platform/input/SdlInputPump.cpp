@@ -125,14 +125,14 @@ SdlInputPump::~SdlInputPump() {
     if (sdlReady_) SDL_QuitSubSystem(kSubsystems);
 }
 
-void SdlInputPump::beginFrame() {
+void SdlInputPump::gatherInput() {
     if (!orderChecked_) {
         orderChecked_ = true;
         if (clearsInput_ && engine_.service<Input>() == &input_)
             engine_.log().error("input: the Input service was added after the SDL pump; "
                                 "it clears each frame's events after the pump feeds them");
     }
-    if (clearsInput_) input_.beginFrame();
+    if (clearsInput_) input_.gatherInput();
     if (!sdlReady_) return;
     SDL_Event e;
     while (SDL_PollEvent(&e))

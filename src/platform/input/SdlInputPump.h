@@ -1,4 +1,4 @@
-// SdlInputPump: feeds Input from SDL's event queue once per frame, at beginFrame.
+// SdlInputPump: feeds Input from SDL's event queue once per frame, in the Input phase.
 // Provides: touches from SDL finger events (finger ids from 1; SDL's mouse events copied
 // from touches are ignored); the mouse as finger 0 (left button) and as the pointer; keys
 // mapped to wa::Key; typed text; game controllers opened and closed as they are plugged
@@ -13,7 +13,7 @@
 // Registration: add the Input service first, then the pump:
 //     auto& input = engine.addService(std::make_unique<Input>());
 //     engine.addService(std::make_unique<SdlInputPump>(engine, input, &window));
-// so Input::beginFrame clears last frame's state before the pump feeds this frame's.
+// so Input::gatherInput() clears last frame's state before the pump feeds this frame's.
 // An Input that is not an engine service is cleared by the pump itself.
 #pragma once
 
@@ -37,7 +37,7 @@ public:
     SdlInputPump(const SdlInputPump&) = delete;
     SdlInputPump& operator=(const SdlInputPump&) = delete;
 
-    void beginFrame() override; // polls every waiting event
+    void gatherInput() override; // polls every waiting event
     // One event, as polling hands it over; tests call it directly.
     void handleEvent(const SDL_Event& event);
 

@@ -115,12 +115,12 @@ void RenderService::sceneCreated(Scene& scene) {
     RenderSettings::of(scene);
 }
 
-void RenderService::beginFrame() {
+void RenderService::frameBegin() {
     building_ = RenderStats();
     backend_->beginFrame();
 }
 
-void RenderService::afterLateUpdate() {
+void RenderService::particles() {
     const float dt = engine_.time().deltaTime();
     for (ParticleSystem* p : particles_)
         p->simulate(dt);
@@ -209,7 +209,7 @@ const RenderSettings& RenderService::activeSettings() {
     return s ? RenderSettings::of(*s) : defaultSettings_;
 }
 
-void RenderService::render() {
+void RenderService::render3D() {
     frame_.clear();
     frame_.width = screenW_;
     frame_.height = screenH_;
@@ -223,7 +223,7 @@ void RenderService::render() {
     backend_->draw(frame_);
 }
 
-void RenderService::endFrame() {
+void RenderService::present() {
     building_.canvasDrawCalls = static_cast<int>(backend_->canvas().drawCallsThisFrame());
     building_.drawCalls = building_.shadowDrawCalls + building_.skyDrawCalls +
                           building_.meshDrawCalls + building_.particleDrawCalls +

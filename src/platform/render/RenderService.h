@@ -63,11 +63,11 @@ public:
     Light* sun() const;
 
     void sceneCreated(Scene& scene) override;
-    void beginFrame() override;
-    void afterLateUpdate() override; // particles
+    void frameBegin() override;
+    void particles() override;
     void visibility() override;
-    void render() override;
-    void endFrame() override;
+    void render3D() override;
+    void present() override; // after the commit, so a screenshot shows what was stored
 
 private:
     friend class Camera;

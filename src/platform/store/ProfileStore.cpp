@@ -243,13 +243,13 @@ bool ProfileStore::moveAside(std::string& movedTo, std::string& why) const {
 
 void ProfileStore::close() {
     if (!db_) return;
-    commit();
+    commitTransaction();
     checkpoint();
     closeDb();
     log_.info("profile store: closed {}", path_.string());
 }
 
-void ProfileStore::commit() {
+void ProfileStore::commitTransaction() {
     if (!inTransaction_) return;
     const int rc = sqlite3_step(commit_);
     sqlite3_reset(commit_);
@@ -269,8 +269,8 @@ void ProfileStore::checkpoint() {
     if (rc != SQLITE_OK) log_.warning("profile store: checkpoint failed: {}", sqlite3_errmsg(db_));
 }
 
-void ProfileStore::endFrame() {
-    commit();
+void ProfileStore::commit() {
+    commitTransaction();
     if (checkpointDue_ && !inTransaction_) {
         checkpointDue_ = false;
         checkpoint();

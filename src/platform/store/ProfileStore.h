@@ -60,7 +60,7 @@ public:
     void setString(std::string_view key, std::string_view value);
 
     // Commits the frame's writes; after a scene change also checkpoints.
-    void endFrame() override;
+    void commit() override;
     void sceneChanged(const Scene&) override { checkpointDue_ = true; }
 
 private:
@@ -69,7 +69,7 @@ private:
     bool prepareAll();
     void closeDb();
     // Ends the frame's transaction, if a write opened one.
-    void commit();
+    void commitTransaction();
     // Copies the committed log into the main file.
     void checkpoint();
     bool moveAside(std::string& movedTo, std::string& why) const;

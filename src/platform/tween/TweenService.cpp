@@ -117,7 +117,7 @@ void TweenService::apply(Tween& t, GameObject& o, float k) {
     }
 }
 
-void TweenService::afterLateUpdate() {
+void TweenService::tweens() {
     const Time& time = engine_.time();
     const long frame = time.frameCount();
     // By index: callbacks may add tweens (they wait for the next frame) or cancel some.

@@ -66,7 +66,7 @@ public:
     bool running(TweenId id) const;
     std::size_t count() const;
 
-    void afterLateUpdate() override;
+    void tweens() override;
 
 private:
     enum class Kind { Float, Vec3, Color, Scale, LocalX };

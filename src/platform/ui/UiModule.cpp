@@ -292,7 +292,7 @@ UiModule::TouchState* UiModule::touchState(int finger) {
     return nullptr;
 }
 
-void UiModule::afterLateUpdate() {
+void UiModule::uiEvents() {
     processTouches();
     processHover();
 }
@@ -405,7 +405,7 @@ void UiModule::processHover() {
 
 // --- Drawing ---------------------------------------------------------------------------
 
-void UiModule::render() {
+void UiModule::hud() {
     if (!canvas_ && !canvasLookedUp_) { // the render service's canvas, when the run has one
         canvasLookedUp_ = true;
         if (auto* r = engine_.service<RenderService>()) setCanvas(&r->canvas());

@@ -87,8 +87,8 @@ public:
     std::size_t drawCallsLastFrame() const { return drawCalls_; }
     std::size_t verticesLastFrame() const { return vertexCount_; }
 
-    void afterLateUpdate() override; // anchors, then touch and pointer events
-    void render() override;          // layout and submission
+    void uiEvents() override; // anchors, then touch and pointer events
+    void hud() override;      // layout and submission
 
 private:
     struct TouchState {

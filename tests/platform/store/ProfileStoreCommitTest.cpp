@@ -38,13 +38,13 @@ TEST(ProfileStoreCommit, WritesOfAFrameReachTheDiskTogetherAtItsEnd) {
     EXPECT_EQ(peekOnDisk(file, "money"), std::nullopt);
     EXPECT_EQ(peekOnDisk(file, "lockCar1"), std::nullopt);
 
-    store.endFrame();
+    store.commit();
     EXPECT_EQ(peekOnDisk(file, "money"), "100");
     EXPECT_EQ(peekOnDisk(file, "lockCar1"), "0");
 
     store.setInt("money", 50);
     EXPECT_EQ(peekOnDisk(file, "money"), "100");
-    store.endFrame();
+    store.commit();
     EXPECT_EQ(peekOnDisk(file, "money"), "50");
 }
 
@@ -55,7 +55,7 @@ TEST(ProfileStoreCommit, ACrashAfterAFrameKeepsItsWrites) {
     ProfileStore store{log};
     ASSERT_TRUE(store.open(file).ok());
     store.setInt("money", 100);
-    store.endFrame();
+    store.commit();
     store.setInt("money", 999); // the frame the crash interrupts
 
     const auto crashed = snapshot(file, "crashed.db", true);
@@ -116,7 +116,7 @@ TEST(ProfileStoreCommit, CloseLeavesEverythingInTheMainFile) {
     ProfileStore store{log};
     ASSERT_TRUE(store.open(file).ok());
     store.setInt("money", 100);
-    store.endFrame();
+    store.commit();
     store.setInt("lockCar1", 0); // not yet committed
     store.close();
     const auto copy = snapshot(file, "closed.db", false);

@@ -111,7 +111,7 @@ TEST_F(ProfileStoreValues, LastWriteWins) {
     for (int v = 0; v < 50; ++v)
         store.setInt("money", v);
     EXPECT_EQ(store.getInt("money"), 49);
-    store.endFrame();
+    store.commit();
     store.setInt("money", -5);
     reopen();
     EXPECT_EQ(store.getInt("money"), -5);
@@ -139,7 +139,7 @@ TEST_F(ProfileStoreValues, ClosedStoreGivesDefaultsAndDropsWrites) {
     EXPECT_FALSE(store.isOpen());
     store.setInt("money", 1000);
     EXPECT_EQ(store.getInt("money"), 0);
-    store.endFrame();
+    store.commit();
     reopen();
     EXPECT_EQ(store.getInt("money"), 9);
 }
