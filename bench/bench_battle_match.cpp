@@ -40,6 +40,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderService.h"
 #include "platform/res/Resources.h"
+#include "platform/stack/ServiceStack.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/store/TempDir.h"
 #include "platform/tween/TweenService.h"
@@ -121,14 +122,11 @@ struct Battle {
                 std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level),
                              static_cast<int>(line.size()), line.data());
         });
-        engine.addService(std::make_unique<Input>()); // the Autopilot's virtual gamepad
-        engine.addService(std::make_unique<Resources>(&engine.log()));
-        auto& store = engine.addService(std::make_unique<ProfileStore>(engine.log()));
+        // The program's stack, headless; its Input is the Autopilot's virtual gamepad.
+        ServiceStackDef def;
+        def.language = def.gui = false;
+        ProfileStore& store = *addServiceStack(engine, def).store;
         if (!store.open(dir / "profile.db").ok()) std::fprintf(stderr, "no profile store\n");
-        engine.addService(std::make_unique<Physics>());
-        auto& render = engine.addService(std::make_unique<RenderService>(engine));
-        engine.addService(std::make_unique<TweenService>(engine));
-        engine.addService(std::make_unique<UiModule>(engine, &render.canvas()));
         Game::Bind(&engine);
         resetRunStatics();
         Characteristics::InitCharacteristic();

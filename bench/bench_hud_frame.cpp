@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/Window.h"
+#include "platform/stack/ServiceStack.h"
 #include "platform/ui/AtlasSprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CenterOnChild.h"
@@ -285,9 +286,10 @@ void runSample(const char* path) {
         std::fprintf(stderr, "bench_hud_frame: %s\n", why.c_str());
         std::exit(2);
     }
-    engine.addService(std::make_unique<Input>());
-    auto& render = engine.addService(std::make_unique<RenderService>(engine, window));
-    engine.addService(std::make_unique<UiModule>(engine));
+    ServiceStackDef def = ServiceStackDef::bare();
+    def.window = &window;
+    def.input = def.render = def.ui = true;
+    RenderService& render = *addServiceStack(engine, def).render;
     engine.registerScene("sample", buildSample);
     engine.loadScene("sample");
     for (int i = 0; i < 30; ++i)
@@ -296,7 +298,6 @@ void runSample(const char* path) {
     engine.frame();
     std::printf("bench_hud_frame: sample written to %s\n", path);
 }
-
 
 } // namespace
 
@@ -308,9 +309,9 @@ int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
     VirtualClock clock;
     Engine engine(clock);
-    engine.addService(std::make_unique<Input>());
-    engine.addService(std::make_unique<RenderService>(engine));
-    auto& ui = engine.addService(std::make_unique<UiModule>(engine));
+    ServiceStackDef def = ServiceStackDef::bare();
+    def.input = def.render = def.ui = true;
+    UiModule& ui = *addServiceStack(engine, def).ui;
     engine.registerScene("hud", buildHud);
     engine.loadScene("hud");
     for (int i = 0; i < 120; ++i) { // warm up: load, wake, lay out, every clock digit seen

@@ -7,6 +7,7 @@
 // Instructions per frame = the callgrind total / frames. callgrind counts user-space
 // instructions only; the file system's share of a commit (the fsync) is not in them.
 #include "platform/core/Engine.h"
+#include "platform/stack/ServiceStack.h"
 #include "platform/store/ProfileStore.h"
 #include "profile/Game.h"
 #include "profile/Prefs.h"
@@ -32,7 +33,6 @@ struct Writer : wa::Component {
     }
 };
 
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -48,7 +48,9 @@ int main(int argc, char** argv) {
     {
         wa::VirtualClock clock;
         wa::Engine engine(clock);
-        auto& store = engine.addService(std::make_unique<wa::ProfileStore>(engine.log()));
+        wa::ServiceStackDef def = wa::ServiceStackDef::bare();
+        def.store = true;
+        wa::ProfileStore& store = *wa::addServiceStack(engine, def).store;
         const auto opened = store.open(std::filesystem::path(folder) / "profile.db");
         if (!opened.ok()) {
             std::fprintf(stderr, "%s\n", opened.message.c_str());

@@ -19,6 +19,7 @@
 #include "platform/render/ParticlePresets.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/Window.h"
+#include "platform/stack/ServiceStack.h"
 
 #include "MeasuredLoop.h"
 
@@ -267,7 +268,9 @@ int main(int argc, char** argv) {
     if (headless) {
         VirtualClock clock;
         Engine engine(clock);
-        RenderService& render = engine.addService(std::make_unique<RenderService>(engine));
+        ServiceStackDef def = ServiceStackDef::bare();
+        def.render = true;
+        RenderService& render = *addServiceStack(engine, def).render;
         engine.registerScene("arena", [&](Scene& s) { buildArena(s, render, demo); });
         engine.loadScene("arena");
         for (int i = 0; i < 30; ++i) { // warm up: load, wake, fill the particle pools
@@ -295,9 +298,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_render_scene: %s; try --headless\n", error.c_str());
         return 1;
     }
-    RenderService& render = engine.addService(std::make_unique<RenderService>(engine, window));
-    Input& input = engine.addService(std::make_unique<Input>());
-    engine.addService(std::make_unique<SdlInputPump>(engine, input, &window));
+    ServiceStackDef def = ServiceStackDef::bare();
+    def.window = &window;
+    def.input = def.render = true;
+    RenderService& render = *addServiceStack(engine, def).render;
     engine.registerScene("arena", [&](Scene& s) { buildArena(s, render, demo); });
     engine.loadScene("arena");
 

@@ -35,11 +35,10 @@ namespace wa::test {
 class BattleFixture : public GameEngineFixture {
 protected:
     BattleFixture() {
-        openProfile();
-        h.engine.addService(std::make_unique<Physics>());
-        auto& render = h.engine.addService(std::make_unique<RenderService>(h.engine));
-        h.engine.addService(std::make_unique<TweenService>(h.engine));
-        h.engine.addService(std::make_unique<UiModule>(h.engine, &render.canvas()));
+        // The program's stack, headless; tests that drive the car add their own input.
+        ServiceStackDef def;
+        def.input = def.language = def.gui = false;
+        openProfile(def);
         Game::Bind(&h.engine);
         resetRunStatics();
         Characteristics::InitCharacteristic();

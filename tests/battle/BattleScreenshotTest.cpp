@@ -10,6 +10,7 @@
 #include "platform/render/RenderService.h"
 #include "platform/render/Window.h"
 #include "platform/res/Resources.h"
+#include "platform/stack/ServiceStack.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UiModule.h"
@@ -39,14 +40,14 @@ TEST(BattleScreenshot, AHangarBattleWithItsHud) {
     TempDir dir;
     VirtualClock clock;
     Engine engine(clock, 11);
-    engine.addService(std::make_unique<Resources>(dir.path(), &engine.log()));
-    auto& store = engine.addService(std::make_unique<ProfileStore>(engine.log()));
-    ASSERT_TRUE(store.open(dir / "profile.db").ok());
-    engine.addService(std::make_unique<Physics>());
-    auto& render = engine.addService(std::make_unique<RenderService>(engine, window));
+    ServiceStackDef stack;
+    stack.window = &window;
+    stack.resources = dir.path();
+    stack.input = stack.language = stack.gui = false; // nobody plays; the default language
+    const ServiceStack services = addServiceStack(engine, stack);
+    ASSERT_TRUE(services.store->open(dir / "profile.db").ok());
+    RenderService& render = *services.render;
     if (!render.drawsImages()) GTEST_SKIP() << test::cannotRender("the renderer draws no images");
-    engine.addService(std::make_unique<TweenService>(engine));
-    engine.addService(std::make_unique<UiModule>(engine, &render.canvas()));
     Game::Bind(&engine);
     resetRunStatics();
     Characteristics::InitCharacteristic();

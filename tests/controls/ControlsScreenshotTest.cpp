@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/Window.h"
+#include "platform/stack/ServiceStack.h"
 #include "platform/ui/AtlasSprite.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UiModule.h"
@@ -38,12 +39,15 @@ protected:
         const std::string why = test::openScreenshotWindow(window_, windowLog_);
         if (!why.empty()) GTEST_SKIP() << why;
         engine_ = std::make_unique<Engine>(clock_, 7);
-        input_ = &engine_->addService(std::make_unique<Input>());
+        ServiceStackDef def = ServiceStackDef::bare();
+        def.window = &window_;
+        def.input = def.render = def.ui = true;
+        const ServiceStack services = addServiceStack(*engine_, def);
+        input_ = services.input;
+        render_ = services.render;
         feed_ = &engine_->addService(std::make_unique<InputFeeder>(*input_));
-        render_ = &engine_->addService(std::make_unique<RenderService>(*engine_, window_));
         if (!render_->drawsImages())
             GTEST_SKIP() << test::cannotRender("the renderer draws no images");
-        engine_->addService(std::make_unique<UiModule>(*engine_, &render_->canvas()));
         resetControlsStatics();
     }
     void TearDown() override {

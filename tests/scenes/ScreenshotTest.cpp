@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/Window.h"
+#include "platform/stack/ServiceStack.h"
 #include "platform/vehicle/AICarController.h"
 #include "platform/vehicle/CarController.h"
 #include "scenes/arenas/ArenaLayout.h"
@@ -32,7 +33,10 @@ protected:
         const std::string why = test::openScreenshotWindow(window_, windowLog_);
         if (!why.empty()) GTEST_SKIP() << why;
         engine_ = std::make_unique<Engine>(clock_, 7);
-        render_ = &engine_->addService(std::make_unique<RenderService>(*engine_, window_));
+        ServiceStackDef def = ServiceStackDef::bare();
+        def.window = &window_;
+        def.render = true;
+        render_ = addServiceStack(*engine_, def).render;
         if (!render_->drawsImages())
             GTEST_SKIP() << test::cannotRender("the renderer draws no images");
     }
