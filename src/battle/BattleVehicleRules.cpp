@@ -7,12 +7,14 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleSettings.h"
+#include "profile/Characteristics.h"
 #include "weapons/CarCharacteristics.h"
 
 namespace wa {
 
 void installBattleVehicleRules(Engine& engine) {
     VehicleSettings& s = VehicleSettings::of(engine);
+    s.brakeMultiplier = Characteristics::brakeSpeed;
     s.aiMayDrive = [] {
         const Main3D* m = Main3D::Instance.get();
         return m && m->canMoveBot && !OverGame::isOverGame;

@@ -1,6 +1,7 @@
-// The battle's rules inside the vehicle physics: bots drive only while the battle lets them,
-// every car holds still once the match is over, a restarted car goes to a random start slot,
-// collisions cost hit points and throw the car's sparks.
+// The battle's rules inside the vehicle physics: every foot brake is the catalogue's
+// multiple stronger, bots drive only while the battle lets them, every car holds still once
+// the match is over, a restarted car goes to a random start slot, collisions cost hit
+// points and throw the car's sparks.
 #pragma once
 
 namespace wa {
