@@ -123,9 +123,9 @@ struct Battle {
                              static_cast<int>(line.size()), line.data());
         });
         // The program's stack, headless; its Input is the Autopilot's virtual gamepad.
-        ServiceStackDef def;
-        def.language = def.gui = false;
-        ProfileStore& store = *addServiceStack(engine, def).store;
+        ServiceStackDef stack;
+        stack.language = stack.gui = false;
+        ProfileStore& store = *addServiceStack(engine, stack).store;
         if (!store.open(dir / "profile.db").ok()) std::fprintf(stderr, "no profile store\n");
         Game::Bind(&engine);
         resetRunStatics();

@@ -2,28 +2,17 @@
 
 #include "battle/Main3D.h"
 #include "battle/OverGame.h"
+#include "localization/Words.h"
 #include "platform/core/Scene.h"
-#include "profile/Characteristics.h"
 
 #include <fmt/format.h>
 
 namespace wa {
 
-namespace {
-
-std::string_view textOf(const Ref<Label>& label) {
-    const Label* l = label.get();
-    return l ? std::string_view(l->text()) : std::string_view("?");
-}
-
-} // namespace
-
 void MatchReport::sceneChanged(const Scene& scene) {
     // Only a battle has a manager; the menu and the loading screen report nothing.
     reported_ = !Main3D::Instance;
-    if (reported_) return;
-    arena_ = scene.name();
-    moneyBefore_ = Characteristics::GetMoney();
+    if (!reported_) arena_ = scene.name();
 }
 
 void MatchReport::commit() {
@@ -31,17 +20,17 @@ void MatchReport::commit() {
     const OverGame* over = OverGame::Instance.get();
     if (!over) return;
     reported_ = true;
+    const MatchResult& r = over->result;
     write_(fmt::format("match over in {}: {}\n"
-                       "  {} {}\n"
+                       "  {} {}/{}\n"
                        "  {} {}\n"
                        "  {} {}\n"
                        "  {} {}\n"
                        "  money {} -> {}\n",
-                       arena_, textOf(over->titleLabel), textOf(over->killInfoLabel),
-                       textOf(over->killsLabel), textOf(over->deathInfoLabel),
-                       textOf(over->timeLabel), textOf(over->bonusInfoLabel),
-                       textOf(over->bonusLabel), textOf(over->totalInfoLabel),
-                       textOf(over->moneyLabel), moneyBefore_, Characteristics::GetMoney()));
+                       arena_, Words::GetWords(OverGame::titleWord(r)), Words::GetWords("killInfo"),
+                       r.kills, r.killGoal, Words::GetWords("deathInfo"), r.deaths,
+                       Words::GetWords("bonus"), r.bonus, Words::GetWords("all"), r.reward,
+                       r.moneyBefore, r.moneyAfter));
 }
 
 } // namespace wa

@@ -1,6 +1,6 @@
-// MatchReport: when a match ends, writes what the result window shows (the title word,
-// kills over the goal, deaths, bonus, reward) and the money before and after the match,
-// for people and scripts that watch a run (headless ones above all).
+// MatchReport: when a match ends, writes the settled match the result window shows (the
+// title word, kills over the goal, deaths, bonus, reward) and the money before and after
+// it, for people and scripts that watch a run (headless ones above all).
 #pragma once
 
 #include "platform/core/Engine.h"
@@ -22,7 +22,6 @@ public:
 private:
     std::function<void(std::string_view)> write_;
     std::string arena_;
-    int moneyBefore_ = 0;
     bool reported_ = true; // until an arena starts
 };
 

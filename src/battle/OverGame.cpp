@@ -2,13 +2,13 @@
 
 #include "battle/Dashboard.h"
 #include "battle/LeaveBattle.h"
+#include "battle/MatchSettlement.h"
 #include "localization/FontSelector.h"
 #include "localization/Words.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
-#include "profile/Characteristics.h"
 #include "profile/Prefs.h"
 #include "shell/LoadingScene.h"
 
@@ -45,25 +45,14 @@ void OverGame::onDestroy() {
 }
 
 void OverGame::OpenOverGameWindow() {
-    Engine& e = engine();
-    int a = Prefs::GetIntPrefs(Prefs::activeLevel);
-    if (a < 0 || a >= static_cast<int>(Characteristics::mustKillingEnemies.size())) {
-        e.log().warning("battle: no arena {}, the result counts as arena 0's", a);
-        a = 0;
-    }
-    const auto at = static_cast<std::size_t>(a);
     const Dashboard* d = Dashboard::Instance.get();
-    const int k = d ? d->countEnemiesKillInCurrentLevel : 0;
-    const int kills = d ? d->countEnemiesKill : 0;
-    const int deaths = d ? d->deathPlayerCount : 0;
-
-    const std::string bonusKey = Prefs::Key(Prefs::bonusDisable, a);
-    if (k >= Characteristics::mustKillingEnemies[at] && Prefs::GetIntPrefs(bonusKey) != 1) {
-        Prefs::SetIntPrefs(bonusKey, 1);
-        moneyBonus = Characteristics::goldForMustKillingEnemies[at];
-    } else {
-        moneyBonus = 0;
-    }
+    MatchFigures figures;
+    figures.arena = Prefs::GetIntPrefs(Prefs::activeLevel);
+    figures.killsThisMatch = d ? d->countEnemiesKillInCurrentLevel : 0;
+    figures.kills = d ? d->countEnemiesKill : 0;
+    figures.deaths = d ? d->deathPlayerCount : 0;
+    result = settleMatch(figures);
+    moneyBonus = result.bonus;
     startRoutine(appear());
 
     for (const Ref<Label>* l : {&killsLabel, &timeLabel, &moneyLabel, &titleLabel, &killInfoLabel,
@@ -73,27 +62,16 @@ void OverGame::OpenOverGameWindow() {
     setText(deathInfoLabel, Words::GetWords("deathInfo"));
     setText(bonusInfoLabel, Words::GetWords("bonus"));
     setText(totalInfoLabel, Words::GetWords("all"));
-    setText(bonusLabel, std::to_string(moneyBonus));
-    setText(killsLabel, std::to_string(kills) + "/" +
-                            std::to_string(Characteristics::killEnemiesToOpenLevel[at]));
-    setText(timeLabel, std::to_string(deaths));
+    setText(bonusLabel, std::to_string(result.bonus));
+    setText(killsLabel, std::to_string(result.kills) + "/" + std::to_string(result.killGoal));
+    setText(timeLabel, std::to_string(result.deaths));
+    setText(moneyLabel, std::to_string(result.reward));
+    setText(titleLabel, Words::GetWords(titleWord(result)));
+    if (Label* title = titleLabel.get()) title->color = result.levelOpened ? kWonColor : kLostColor;
+}
 
-    e.log().debug("money before: {}", Characteristics::GetMoney());
-    e.log().debug("{} + {} + {}", kills * Characteristics::moneyForKills,
-                  Characteristics::moneyForEndRace, moneyBonus);
-    const int reward =
-        Characteristics::moneyForEndRace + kills * Characteristics::moneyForKills + moneyBonus;
-    setText(moneyLabel, std::to_string(reward));
-    Characteristics::AddMoney(reward);
-    e.log().debug("money after: {}", Characteristics::GetMoney());
-
-    const bool opened = k >= Characteristics::killEnemiesToOpenLevel[at];
-    if (opened) {
-        Prefs::SetIntPrefs(Prefs::newActiveLevel, a + 1);
-        Prefs::SetIntPrefs(Prefs::Key(Prefs::lockLevel, a + 1), 0);
-    }
-    setText(titleLabel, Words::GetWords(opened ? "levelComplete" : "gameover"));
-    if (Label* title = titleLabel.get()) title->color = opened ? kWonColor : kLostColor;
+const char* OverGame::titleWord(const MatchResult& result) {
+    return result.levelOpened ? "levelComplete" : "gameover";
 }
 
 Routine OverGame::appear() {

@@ -1,9 +1,10 @@
 // OverGame: the end of a match and the result window, the scene's single instance. The end
-// freezes every car and stops all damage (`isOverGame`), pays the reward and the arena's
-// one-time kill-goal bonus, opens the next arena when the kill goal is met and fades the
-// window in, row by row. The window leads back to the menu or restarts the arena.
+// freezes every car and stops all damage (`isOverGame`), settles the match (settleMatch:
+// the reward, the one-time kill-goal bonus, the next arena) and fades the window in, row by
+// row, showing the result. The window leads back to the menu or restarts the arena.
 #pragma once
 
+#include "battle/MatchSettlement.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
@@ -23,8 +24,11 @@ public:
     ObjectRef btnsWidget;                // the row of buttons
     Ref<UiCollider> backCollider;        // keeps touches off the battle behind the window
     int moneyBonus = 0;
+    MatchResult result; // the settled match, once the window opened
 
     void OpenOverGameWindow();
+    // The word of the window's title for a result.
+    static const char* titleWord(const MatchResult& result);
     void ResartLevel();
     void ToMenu();
 

@@ -37,6 +37,16 @@ constexpr int kCars = static_cast<int>(Characteristics::nameCar.size());
 static_assert(std::size(kRecords) == Characteristics::nameCar.size());
 static_assert(Characteristics::firstLaunchLevels.size() == Characteristics::nameCar.size());
 
+// The garage's current car as the garage last wrote it, so a match reached without passing
+// through the garage (--scene, or before the garage runs) fits the car it puts on the track.
+void loadCurrentCar() {
+    const int stored = Prefs::GetIntPrefs(Prefs::currentCar);
+    const bool inGarage = stored >= 0 && stored < kCars;
+    if (!inGarage)
+        Game::log().warning("profile: no car {} in the garage, car 0 is current", stored);
+    GarageState::currentCar = inGarage ? stored : 0;
+}
+
 } // namespace
 
 int Characteristics::GetSpeed(int car) {
@@ -97,6 +107,7 @@ int Characteristics::DebetMoney(int val) {
 void Characteristics::InitCharacteristic() {
     nameOfLevels.lookUp();
     if (Prefs::GetIntPrefs(Prefs::firstInitiate) == 0) FirstLaunch();
+    loadCurrentCar();
     for (int car = 0; car < kCars; ++car)
         *kRecords[car] = {GetSpeed(car), GetHanding(car), GetArmor(car), GetDamage(car)};
     for (const auto* record : kRecords)

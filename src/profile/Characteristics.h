@@ -88,7 +88,8 @@ public:
     // Store money − val and return it; callers check the money first, nothing clamps at 0.
     static int DebetMoney(int val);
 
-    // Seeds a fresh profile, then appends one record per car to `characteristic`.
+    // Seeds a fresh profile, makes the profile's current car the garage's, then appends
+    // one record per car to `characteristic`.
     static void InitCharacteristic();
     // The seeding itself; only InitCharacteristic calls it.
     static void FirstLaunch();

@@ -1,5 +1,6 @@
 // GarageState: the garage's current car and weapon, which outlive the menu scene. They sit
-// here so the first-launch seeding can set them without the profile knowing the garage.
+// here so the catalogue's start-up (first-launch seeding, then the stored current car) can
+// set them without the profile knowing the garage.
 #pragma once
 
 namespace wa {

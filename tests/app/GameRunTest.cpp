@@ -1,13 +1,16 @@
 // The real program, headless: start-up, first launch, the way to the menu, bad profiles.
 #include "app/GameRun.h"
+#include "battle/Main3D.h"
 #include "battle/OverGame.h"
 #include "battle/Timer.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/vehicle/CarController.h"
 #include "profile/Characteristics.h"
 #include "profile/Prefs.h"
 #include "shell/StartScene.h"
 #include "support/InputFeeder.h"
+#include "weapons/CarCharacteristics.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +217,37 @@ TEST_F(GameRunTest, TheResultWindowRestartsTheArenaAndLeadsBackToTheGarage) {
     EXPECT_FALSE(OverGame::isOverGame);
     EXPECT_EQ(Characteristics::GetMoney(), afterSecond) << "kept, and each match paid once";
     EXPECT_EQ(Prefs::GetIntPrefs(Prefs::activeLevel), 0);
+}
+
+// The garage showed car 5 ("Buffalo": speed 5, handling 2, armour 2) when the program last
+// ran; the next start goes straight into an arena, and the car on the track is that car with
+// its own statistics, not car 0's (speed 3: top speed 150).
+TEST_F(GameRunTest, AnArenaReachedAtStartUpFitsTheGaragesCurrentCar) {
+    {
+        GameRun first(headless(0));
+        ASSERT_FALSE(first.failed()) << first.error();
+        for (int i = 0; i < 600 && first.engine().activeSceneName() != "MainMenu"; ++i)
+            first.frame();
+        ASSERT_EQ(first.engine().activeSceneName(), "MainMenu");
+        Prefs::SetIntPrefs(Prefs::currentCar, 5);
+        first.frame();
+    }
+    Options o = headless(0);
+    o.scene = "hangar";
+    GameRun run(o);
+    ASSERT_FALSE(run.failed()) << run.error();
+    for (int i = 0; i < 600 && !(Main3D::Instance && Main3D::Instance->playerCar); ++i)
+        run.frame();
+    ASSERT_EQ(run.engine().activeSceneName(), "hangar");
+    GameObject& car = *Main3D::Instance->playerCar.get();
+    EXPECT_EQ(car.name(), Characteristics::nameCar[5]);
+    const auto& loadout = *car.getComponent<CarCharacteristics>();
+    EXPECT_EQ(loadout.speed, 5);
+    EXPECT_EQ(loadout.handing, 2);
+    EXPECT_EQ(loadout.armor, 2 * 200 + 1000);
+    const auto& controller = *car.getComponent<CarController>();
+    EXPECT_EQ(controller.maxSpeed(), 170);
+    EXPECT_FLOAT_EQ(controller.steeringHelp(), 0.2f);
 }
 
 TEST_F(GameRunTest, UnusableProfilePathFailsWithStatusTwo) {

@@ -75,18 +75,41 @@ TEST_F(CharacteristicsTest, ASeededProfileIsNotSeededAgain) {
     Characteristics::DebetMoney(150);
     Prefs::SetIntPrefs(Prefs::Key(Prefs::lockCar, 3), 0);
     Characteristics::SetArmor(2, 1);
+    Prefs::SetIntPrefs(Prefs::currentCar, 5); // the garage showed car 5 last
 
     // The next start of the program.
     Characteristics::ResetRunState();
-    GarageState::currentCar = 4;
+    GarageState::ResetRunState();
     Characteristics::InitCharacteristic();
     EXPECT_EQ(count("first launch"), 1);
     EXPECT_FALSE(Characteristics::isAutoDrive);
     EXPECT_EQ(Characteristics::GetMoney(), 50);
     EXPECT_EQ(stored(Prefs::lockCar, 3), 0);
-    EXPECT_EQ(GarageState::currentCar, 4);
+    EXPECT_EQ(GarageState::currentCar, 5) << "the battle fits the car the garage left";
     ASSERT_EQ(Characteristics::characteristic.size(), 11u);
     EXPECT_EQ(Characteristics::characteristic[2], (Levels{1, 2, 5, 4}));
+}
+
+// A stored current car outside the garage (a damaged profile) makes car 0 current, with a
+// log line, and the stored value stays as it was.
+TEST_F(CharacteristicsTest, AStoredCurrentCarOutsideTheGarageMakesCarZeroCurrent) {
+    Characteristics::InitCharacteristic();
+    for (int bad : {-1, 11, 42}) {
+        SCOPED_TRACE(bad);
+        Prefs::SetIntPrefs(Prefs::currentCar, bad);
+        Characteristics::ResetRunState();
+        GarageState::currentCar = 7;
+        lines.clear();
+        Characteristics::InitCharacteristic();
+        EXPECT_EQ(GarageState::currentCar, 0);
+        EXPECT_EQ(
+            count("profile: no car " + std::to_string(bad) + " in the garage, car 0 is current"),
+            1);
+        EXPECT_EQ(Prefs::GetIntPrefs(Prefs::currentCar), bad);
+    }
+    Prefs::SetIntPrefs(Prefs::currentCar, 10);
+    Characteristics::InitCharacteristic();
+    EXPECT_EQ(GarageState::currentCar, 10) << "the last car is in the garage";
 }
 
 TEST_F(CharacteristicsTest, InitialisingTwiceAppendsAndKeepsTheOlderRecordsFirst) {
