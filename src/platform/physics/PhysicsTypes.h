@@ -17,6 +17,10 @@ enum class ForceMode : std::uint8_t { Force, Acceleration, Impulse, VelocityChan
 // Whether a query reports trigger colliders.
 enum class QueryTriggers : std::uint8_t { Ignore, Collide };
 
+// Which colliders a query meets: every one, or only the static scenery (colliders without a
+// rigid body; nothing that moves: no cars, no projectiles, no triggers riding on them).
+enum class QueryScope : std::uint8_t { All, Scenery };
+
 // Axes a body may not move along or turn about (combine with |).
 enum RigidbodyConstraints : std::uint8_t {
     kFreezeNone = 0,

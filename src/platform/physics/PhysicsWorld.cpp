@@ -421,28 +421,45 @@ void PhysicsWorld::combineMaterials() {
 
 // ---- queries ----------------------------------------------------------------------------
 
+// What a query lets through: the layers in its mask, triggers if asked, bodies unless it
+// keeps to the scenery, and never the one body it looks out from.
+struct PhysicsWorld::QueryFilter {
+    std::uint32_t mask = kAllLayers;
+    QueryTriggers triggers = QueryTriggers::Ignore;
+    QueryScope scope = QueryScope::All;
+    const Rigidbody* ignore = nullptr;
+
+    // Broadphase: whether the Bullet object may hold a collider the query accepts.
+    bool mayHold(const btCollisionObject& o) const {
+        const Rigidbody* body = bodyOf(o);
+        if (body && (body == ignore || scope == QueryScope::Scenery)) return false;
+        if (taggedBody(o)) return true; // its colliders are judged one by one
+        const Collider* c = taggedCollider(o);
+        return c && accepts(*c);
+    }
+    bool accepts(const Collider& c) const {
+        if (c.isTrigger && triggers == QueryTriggers::Ignore) return false;
+        if (c.body_ && scope == QueryScope::Scenery) return false;
+        return (mask & layerBit(c.gameObject().layer())) != 0;
+    }
+};
+
 class PhysicsWorld::RayCallback : public btCollisionWorld::RayResultCallback {
 public:
-    RayCallback(const PhysicsWorld& w, std::uint32_t mask, QueryTriggers triggers,
-                std::vector<RaycastHit>* all, const Vec3& origin, const Vec3& dir, float length,
-                const Rigidbody* ignore = nullptr)
-        : world_(w), mask_(mask), triggers_(triggers), all_(all), origin_(origin), dir_(dir),
-          length_(length), ignore_(ignore) {
+    RayCallback(const PhysicsWorld& w, const QueryFilter& filter, std::vector<RaycastHit>* all,
+                const Vec3& origin, const Vec3& dir, float length)
+        : world_(w), filter_(filter), all_(all), origin_(origin), dir_(dir), length_(length) {
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest; // closer than the default
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (ignore_ && bodyOf(o) == ignore_) return false; // never even tested
-        if (taggedBody(o)) return true; // its colliders are judged one by one below
-        const Collider* c = taggedCollider(o);
-        return c && accepts(*c);
+        return filter_.mayHold(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = world_.colliderOf(*r.m_collisionObject, child);
-        if (!c || !accepts(*c)) return m_closestHitFraction;
+        if (!c || !filter_.accepts(*c)) return m_closestHitFraction;
         btVector3 n = normalInWorld ? r.m_hitNormalLocal
                                     : r.m_collisionObject->getWorldTransform().getBasis() *
                                           r.m_hitNormalLocal;
@@ -461,17 +478,46 @@ public:
     RaycastHit closest;
 
 private:
-    bool accepts(const Collider& c) const {
-        if (c.isTrigger && triggers_ == QueryTriggers::Ignore) return false;
-        return (mask_ & layerBit(c.gameObject().layer())) != 0;
-    }
     const PhysicsWorld& world_;
-    std::uint32_t mask_;
-    QueryTriggers triggers_;
+    const QueryFilter& filter_;
     std::vector<RaycastHit>* all_;
     Vec3 origin_, dir_;
     float length_;
-    const Rigidbody* ignore_;
+};
+
+class PhysicsWorld::SweepCallback : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepCallback(const PhysicsWorld& w, const QueryFilter& filter, const Vec3& origin,
+                  const Vec3& dir, float length)
+        : world_(w), filter_(filter), origin_(origin), dir_(dir), length_(length) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter_.mayHold(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = world_.colliderOf(*r.m_hitCollisionObject, child);
+        if (!c || !filter_.accepts(*c)) return m_closestHitFraction;
+        btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                          r.m_hitNormalLocal;
+        if (n.length2() > 0) n.normalize();
+        m_closestHitFraction = r.m_hitFraction;
+        closest = world_.toHit(origin_, dir_, r.m_hitFraction * length_, toGlm(n), *c);
+        closest.point = toGlm(r.m_hitPointLocal); // in world space for sweeps
+        found = true;
+        return r.m_hitFraction;
+    }
+
+    RaycastHit closest;
+    bool found = false;
+
+private:
+    const PhysicsWorld& world_;
+    const QueryFilter& filter_;
+    Vec3 origin_, dir_;
+    float length_;
 };
 
 RaycastHit PhysicsWorld::toHit(const Vec3& origin, const Vec3& dir, float distance,
@@ -488,13 +534,14 @@ RaycastHit PhysicsWorld::toHit(const Vec3& origin, const Vec3& dir, float distan
 
 bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
                            float maxDistance, std::uint32_t layerMask, QueryTriggers triggers,
-                           const Rigidbody* ignore) {
+                           const Rigidbody* ignore, QueryScope scope) {
     const float len = glm::length(direction);
     if (len < 1e-6f || !(maxDistance > 0)) return false;
     flush();
     const Vec3 dir = direction / len;
     const float reach = std::min(maxDistance, kFarAway);
-    RayCallback cb(*this, layerMask, triggers, nullptr, origin, dir, reach, ignore);
+    const QueryFilter filter{layerMask, triggers, scope, ignore};
+    RayCallback cb(*this, filter, nullptr, origin, dir, reach);
     exactRayTest(bt_->world, toBt(origin), toBt(origin + dir * reach), cb);
     if (!cb.hasHit()) return false;
     hit = cb.closest;
@@ -520,11 +567,30 @@ std::size_t PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction,
     flush();
     const Vec3 dir = direction / len;
     const float reach = std::min(maxDistance, kFarAway);
-    RayCallback cb(*this, layerMask, triggers, &out, origin, dir, reach);
+    const QueryFilter filter{layerMask, triggers};
+    RayCallback cb(*this, filter, &out, origin, dir, reach);
     exactRayTest(bt_->world, toBt(origin), toBt(origin + dir * reach), cb);
     std::sort(out.begin(), out.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return out.size();
+}
+
+bool PhysicsWorld::sphereCast(const Vec3& origin, float radius, const Vec3& direction,
+                              RaycastHit& hit, float maxDistance, std::uint32_t layerMask,
+                              QueryTriggers triggers, QueryScope scope) {
+    const float len = glm::length(direction);
+    if (len < 1e-6f || !(maxDistance > 0) || !(radius > 0)) return false;
+    flush();
+    const Vec3 dir = direction / len;
+    const float reach = std::min(maxDistance, kFarAway);
+    const QueryFilter filter{layerMask, triggers, scope};
+    SweepCallback cb(*this, filter, origin, dir, reach);
+    const btSphereShape sphere(radius);
+    const Quat still(1, 0, 0, 0);
+    bt_->world.convexSweepTest(&sphere, toBt(origin, still), toBt(origin + dir * reach, still), cb);
+    if (!cb.found) return false;
+    hit = cb.closest;
+    return true;
 }
 
 std::size_t PhysicsWorld::overlapSphere(const Vec3& center, float radius,
@@ -536,21 +602,13 @@ std::size_t PhysicsWorld::overlapSphere(const Vec3& center, float radius,
     struct Callback : btCollisionWorld::ContactResultCallback {
         const PhysicsWorld& world;
         const btCollisionObject& probe;
-        std::uint32_t mask;
-        QueryTriggers triggers;
+        QueryFilter filter;
         std::vector<Collider*>& out;
-        Callback(const PhysicsWorld& w, const btCollisionObject& p, std::uint32_t m,
-                 QueryTriggers t, std::vector<Collider*>& o)
-            : world(w), probe(p), mask(m), triggers(t), out(o) {}
-        bool accepts(const Collider& c) const {
-            if (c.isTrigger && triggers == QueryTriggers::Ignore) return false;
-            return (mask & layerBit(c.gameObject().layer())) != 0;
-        }
+        Callback(const PhysicsWorld& w, const btCollisionObject& p, const QueryFilter& f,
+                 std::vector<Collider*>& o)
+            : world(w), probe(p), filter(f), out(o) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (taggedBody(o)) return true;
-            const Collider* c = taggedCollider(o);
-            return c && accepts(*c);
+            return filter.mayHold(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
         }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
                                  int index0, const btCollisionObjectWrapper* w1, int,
@@ -559,7 +617,7 @@ std::size_t PhysicsWorld::overlapSphere(const Vec3& center, float radius,
             const bool probeFirst = w0->getCollisionObject() == &probe;
             const btCollisionObject& other = *(probeFirst ? w1 : w0)->getCollisionObject();
             Collider* c = world.colliderOf(other, probeFirst ? index1 : index0);
-            if (c && accepts(*c) && std::find(out.begin(), out.end(), c) == out.end())
+            if (c && filter.accepts(*c) && std::find(out.begin(), out.end(), c) == out.end())
                 out.push_back(c);
             return 0;
         }
@@ -568,7 +626,7 @@ std::size_t PhysicsWorld::overlapSphere(const Vec3& center, float radius,
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(toBt(center, Quat(1, 0, 0, 0)));
-    Callback cb(*this, probe, layerMask, triggers, out);
+    Callback cb(*this, probe, QueryFilter{layerMask, triggers}, out);
     bt_->world.contactTest(&probe, cb);
     return out.size();
 }

@@ -2,7 +2,8 @@
 // one 0.02 s Bullet step per engine physics step, no interpolation), the pose sync
 // between objects and bodies, contact events after each step (see ContactTracker), the
 // layer collision matrix, per-contact material combination, and the queries: ray casts
-// (closest or all hits, also from a camera through a screen point) and sphere overlaps.
+// (closest or all hits, also from a camera through a screen point), sphere casts and
+// sphere overlaps.
 // Does not: run Bullet callbacks into game code (contacts are gathered after the step),
 // or draw debug shapes. Depends on: core, render/Camera (rays through screen points),
 // Bullet (.cpp only; the vehicle package reaches the Bullet world through bullet()).
@@ -51,7 +52,8 @@ public:
     // `ignore`'s colliders are passed over untested (a car looking out from itself).
     bool raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
                  float maxDistance = kNoLimit, std::uint32_t layerMask = kAllLayers,
-                 QueryTriggers triggers = QueryTriggers::Ignore, const Rigidbody* ignore = nullptr);
+                 QueryTriggers triggers = QueryTriggers::Ignore, const Rigidbody* ignore = nullptr,
+                 QueryScope scope = QueryScope::All);
     bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kNoLimit,
                  std::uint32_t layerMask = kAllLayers,
                  QueryTriggers triggers = QueryTriggers::Ignore);
@@ -63,6 +65,13 @@ public:
     std::size_t raycastAll(const Vec3& origin, const Vec3& direction, std::vector<RaycastHit>& out,
                            float maxDistance = kNoLimit, std::uint32_t layerMask = kAllLayers,
                            QueryTriggers triggers = QueryTriggers::Ignore);
+    // Closest hit of a sphere of `radius` moved from `origin` along the direction within
+    // maxDistance: hit.distance is how far its centre got, hit.point where it touched. What
+    // it starts inside of is reported at a distance of 0 or passed over (when it moves out).
+    bool sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
+                    float maxDistance = kNoLimit, std::uint32_t layerMask = kAllLayers,
+                    QueryTriggers triggers = QueryTriggers::Ignore,
+                    QueryScope scope = QueryScope::All);
     // Colliders overlapping the sphere, each once; `out` is cleared first. The pointers
     // stay valid until the end of the frame.
     std::size_t overlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out,
@@ -85,7 +94,9 @@ private:
     friend class Rigidbody;
     friend class ContactTracker;
     struct Bullet;
+    struct QueryFilter;
     class RayCallback;
+    class SweepCallback;
 
     void addCollider(Collider& c);
     void removeCollider(Collider& c);

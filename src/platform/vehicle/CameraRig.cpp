@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/vehicle/CarController.h"
 
@@ -13,6 +14,10 @@ float headingOf(const GameObject& o) {
     const Vec3 f = o.forward();
     return glm::degrees(std::atan2(f.x, f.z));
 }
+
+// m above the car's origin (its ground point) the clear way to the pivot starts: inside the
+// body, which the casts pass over, and clear of the ground under it.
+constexpr float kCarMiddle = 0.8f;
 } // namespace
 
 GameObject& CameraRig::build(Scene& scene, const std::string& name) {
@@ -48,6 +53,26 @@ void CameraRig::snap() {
     const GameObject& o = car->gameObject();
     gameObject().setPositionAndRotation(o.position(), eulerToQuat({0, headingOf(o), 0}));
     shake_ = 0;
+    boom_ = distance; // the next frame pulls it in at once if scenery is in the way
+}
+
+Vec3 CameraRig::clearPivot(const Vec3& carPoint, const Vec3& wanted) const {
+    RaycastHit hit;
+    const Vec3 way = wanted - carPoint;
+    const float length = glm::length(way);
+    if (length < 1e-4f ||
+        !PhysicsWorld::of(scene()).sphereCast(carPoint, clearance, way, hit, length, obstacleLayers,
+                                              QueryTriggers::Ignore, QueryScope::Scenery))
+        return wanted;
+    return carPoint + way * (hit.distance / length);
+}
+
+float CameraRig::clearBoom(const Vec3& pivot, const Vec3& back) const {
+    RaycastHit hit;
+    if (!PhysicsWorld::of(scene()).sphereCast(pivot, clearance, back, hit, distance, obstacleLayers,
+                                              QueryTriggers::Ignore, QueryScope::Scenery))
+        return distance;
+    return hit.distance;
 }
 
 void CameraRig::lateUpdate() {
@@ -63,18 +88,25 @@ void CameraRig::lateUpdate() {
     const Vec3 at = root.position() + (o.position() - root.position()) * follow;
     const float yaw = lerpAngle(root.eulerAngles().y, headingOf(o), turn);
     root.setPositionAndRotation(at, eulerToQuat({0, yaw, 0}));
-    p->setLocalPosition({0, height, 0});
+    p->setPosition(clearPivot(o.position() + Vec3(0, kCarMiddle, 0), at + Vec3(0, height, 0)));
     p->setLocalRotation(eulerToQuat({pitch, 0, 0}));
+
+    // In at once, so no frame shows the inside of a wall; out gently, so a post passing
+    // between the car and the camera does not make it jump.
+    const float free = clearBoom(p->position(), -p->forward());
+    boom_ = free < boom_ ? free : boom_ + (free - boom_) * (1.f - std::exp(-returnSharpness * dt));
 
     shake_ = std::max(shake_, car->takeCameraShake());
     Vec3 jitter(0);
     if (shake_ > 0.001f) {
         // A fast wobble from the clock: keeps the game's random draws out of it.
         const float t = static_cast<float>(time().time());
-        jitter = Vec3(std::sin(t * 53.f), std::cos(t * 41.f), 0) * (shake_ * shakeSize);
+        // Scaled down with the boom, so a shake close to a wall stays clear of it.
+        jitter = Vec3(std::sin(t * 53.f), std::cos(t * 41.f), 0) *
+                 (shake_ * shakeSize * boom_ / std::max(distance, 1e-3f));
         shake_ = std::max(0.f, shake_ - shakeDecay * dt);
     }
-    c->setLocalPosition(Vec3(0, 0, -distance) + jitter);
+    c->setLocalPosition(Vec3(0, 0, -boom_) + jitter);
     c->setLocalRotation(Quat(1, 0, 0, 0));
 }
 

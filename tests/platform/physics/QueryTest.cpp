@@ -134,6 +134,69 @@ TEST_F(QueryTest, ARayCanPassOverItsOwnBody) {
     EXPECT_EQ(hit.gameObject.get(), walls[0]);
 }
 
+TEST_F(QueryTest, SphereCastsStopWhereTheSphereFirstTouches) {
+    // The walls are 2 m wide (x in -1..1) and 0.2 m thick; the sphere's radius is 0.5 m.
+    struct Case {
+        Vec3 from, dir;
+        float reach;
+        QueryTriggers triggers;
+        int wall;       // -1: nothing
+        float distance; // of the centre
+        Vec3 normal;
+    } const cases[] = {
+        {{0, 0, 0}, {0, 0, 1}, kNoLimit, QueryTriggers::Ignore, 0, 1.4f, {0, 0, -1}},
+        {{1.3f, 0, 0}, {0, 0, 1}, kNoLimit, QueryTriggers::Ignore, 0, 1.9f - 0.4f, {}}, // edge
+        {{1.6f, 0, 0}, {0, 0, 1}, kNoLimit, QueryTriggers::Ignore, -1, 0, {}}, // wide of them
+        {{0, 0, 0}, {0, 0, 1}, 1.3f, QueryTriggers::Ignore, -1, 0, {}},        // short of it
+        {{0, 0, 5}, {0, 0, 1}, kNoLimit, QueryTriggers::Ignore, -1, 0, {}},
+        {{0, 0, 5}, {0, 0, 1}, kNoLimit, QueryTriggers::Collide, 2, 0.4f, {0, 0, -1}},
+        {{0, 0, 3}, {0, 0, -1}, kNoLimit, QueryTriggers::Ignore, 0, 0.4f, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool got =
+            world.sphereCast(c.from, 0.5f, c.dir, hit, c.reach, kAllLayers, c.triggers);
+        ASSERT_EQ(got, c.wall >= 0) << c.from.x << " " << c.from.z;
+        if (!got) continue;
+        EXPECT_EQ(hit.collider.get(), walls[c.wall]);
+        if (c.normal != Vec3(0)) {
+            EXPECT_NEAR(hit.distance, c.distance, 0.02f) << c.from.z;
+            EXPECT_NEAR(glm::dot(hit.normal, c.normal), 1.f, 1e-3f);
+            EXPECT_NEAR(hit.point.z, walls[c.wall]->position().z - 0.1f * c.dir.z, 0.02f)
+                << "where the sphere touched, not its centre";
+        } else {
+            EXPECT_GT(hit.distance, 1.4f) << "a glancing touch comes later than a full one";
+            EXPECT_LT(hit.distance, 1.9f);
+        }
+    }
+}
+
+TEST_F(QueryTest, SceneryQueriesPassOverEverythingOnABody) {
+    // A car in front of the first wall, with a trigger riding on it.
+    GameObject& car = h.scene().createObject("car");
+    car.setPosition({0, 0, 1});
+    car.addComponent<Rigidbody>().setUseGravity(false);
+    car.addComponent<BoxCollider>().size = {1, 1, 0.5f};
+    GameObject& sensor = h.scene().createObject("sensor", &car);
+    auto& t = sensor.addComponent<BoxCollider>();
+    t.isTrigger = true;
+    t.size = Vec3(1.2f);
+    h.step(0);
+    RaycastHit hit;
+    ASSERT_TRUE(
+        world.raycast({0, 0, 0}, {0, 0, 1}, hit, kNoLimit, kAllLayers, QueryTriggers::Collide));
+    EXPECT_EQ(hit.gameObject.get(), &car);
+    ASSERT_TRUE(world.raycast({0, 0, 0}, {0, 0, 1}, hit, kNoLimit, kAllLayers,
+                              QueryTriggers::Collide, nullptr, QueryScope::Scenery));
+    EXPECT_EQ(hit.collider.get(), walls[0]);
+    ASSERT_TRUE(world.sphereCast({0, 0, -1}, 0.3f, {0, 0, 1}, hit, kNoLimit, kAllLayers,
+                                 QueryTriggers::Collide));
+    EXPECT_EQ(hit.gameObject.get(), &car);
+    ASSERT_TRUE(world.sphereCast({0, 0, -1}, 0.3f, {0, 0, 1}, hit, kNoLimit, kAllLayers,
+                                 QueryTriggers::Collide, QueryScope::Scenery));
+    EXPECT_EQ(hit.collider.get(), walls[0]);
+}
+
 TEST_F(QueryTest, ChildCollidersOfOneBodyAreJudgedByTheirOwnLayers) {
     GameObject& root = h.scene().createObject("root");
     root.setPosition({10, 0, 0});

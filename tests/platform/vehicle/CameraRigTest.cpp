@@ -73,6 +73,71 @@ TEST_F(CameraRigTest, AHardHitShakesTheCameraBriefly) {
     EXPECT_EQ(eye().localPosition().x, 0.f) << "settled again";
 }
 
+// A car at the origin facing +Z with its tail 1 m short of something 4 m wide and 8 m
+// tall standing across the way behind it; the camera wants to be 6.5 m behind.
+struct BehindTheCar {
+    const char* what;
+    bool staticWall; // scenery: else a parked body or a trigger, which never push the camera
+    bool trigger;
+};
+
+TEST_F(CameraRigTest, OnlySceneryBehindTheCarPullsTheCameraIn) {
+    const BehindTheCar cases[] = {
+        {"wall", true, false}, {"parked box", false, false}, {"trigger", false, true}};
+    for (const BehindTheCar& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& thing = h.scene().createObject(c.what);
+        thing.setPosition({0, 4, -3.4f});
+        auto& box = thing.addComponent<BoxCollider>();
+        box.size = {4, 8, 0.4f};
+        box.isTrigger = c.trigger;
+        if (!c.staticWall && !c.trigger) thing.addComponent<Rigidbody>().setKinematic(true);
+        CarController& car = this->car();
+        h.step(0);
+        rig.setTarget(&car);
+        h.step(0.02);
+        const float wallFace = -3.2f;
+        if (c.staticWall)
+            EXPECT_GT(eye().position().z, wallFace + 0.3f) << "pulled in from the first frame";
+        else
+            EXPECT_LT(eye().position().z, -5.f) << "at its full distance";
+        h.scene().destroy(thing);
+        h.scene().destroy(car.gameObject());
+        steps(1);
+    }
+}
+
+TEST_F(CameraRigTest, APulledInCameraEasesBackOutOnceTheWayIsClear) {
+    GameObject& wall = h.scene().createObject("wall");
+    wall.setPosition({0, 4, -3.4f});
+    wall.addComponent<BoxCollider>().size = {4, 8, 0.4f};
+    CarController& c = car();
+    h.step(0);
+    rig.setTarget(&c);
+    seconds(1);
+    const float near = -eye().localPosition().z;
+    EXPECT_LT(near, 3.f);
+    h.scene().destroy(wall);
+    steps(1);
+    const float afterAFrame = -eye().localPosition().z;
+    EXPECT_GT(afterAFrame, near);
+    EXPECT_LT(afterAFrame, near + 0.5f) << "no jump back";
+    seconds(2);
+    EXPECT_NEAR(-eye().localPosition().z, rig.distance, 0.05f);
+}
+
+TEST_F(CameraRigTest, AnOverhangLowersThePivotOverTheCar) {
+    GameObject& roof = h.scene().createObject("roof");
+    roof.setPosition({0, 2.6f, 0});
+    roof.addComponent<BoxCollider>().size = {20, 0.4f, 40};
+    CarController& c = car();
+    h.step(0);
+    rig.setTarget(&c);
+    seconds(1);
+    EXPECT_LT(rig.pivot()->position().y, 2.4f - rig.clearance + 0.01f);
+    EXPECT_LT(eye().position().y, 2.4f - rig.clearance + 0.01f) << "under the roof";
+}
+
 TEST_F(CameraRigTest, ADestroyedCarLeavesTheRigWithoutATarget) {
     CarController& c = car();
     h.step(0);
