@@ -3,6 +3,7 @@
 #include "app/AutoplayModule.h"
 #include "app/MatchReport.h"
 #include "app/Paths.h"
+#include "localization/Words.h"
 #include "platform/gui/ImmediateGui.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputPump.h"
@@ -88,7 +89,10 @@ GameRun::GameRun(const Options& options) : options_(options) {
                        ? engine_->addService(std::make_unique<RenderService>(*engine_, *window_))
                        : engine_->addService(std::make_unique<RenderService>(*engine_));
     engine_->addService(std::make_unique<TweenService>(*engine_));
-    engine_->addService(std::make_unique<UiModule>(*engine_, &render.canvas()));
+    auto& ui = engine_->addService(std::make_unique<UiModule>(*engine_, &render.canvas()));
+    // Labels shape in the word table's language, so Han characters take its forms.
+    ui.setLanguage(Words::GetLocalization());
+    Words::onLanguageChanged.add([&ui] { ui.setLanguage(Words::GetLocalization()); });
     engine_->addService(std::make_unique<ImmediateGui>(*engine_, &render.canvas()));
 
     engine_->addService(std::make_unique<MatchReport>([](std::string_view report) {

@@ -4,11 +4,14 @@
 #include "battle/OverGame.h"
 #include "battle/Timer.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UiModule.h"
 #include "platform/vehicle/CarController.h"
 #include "profile/Characteristics.h"
 #include "profile/Prefs.h"
 #include "shell/StartScene.h"
+#include "support/GlyphInk.h"
 #include "support/InputFeeder.h"
 #include "weapons/CarCharacteristics.h"
 
@@ -17,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -248,6 +252,39 @@ TEST_F(GameRunTest, AnArenaReachedAtStartUpFitsTheGaragesCurrentCar) {
     const auto& controller = *car.getComponent<CarController>();
     EXPECT_EQ(controller.maxSpeed(), 170);
     EXPECT_FLOAT_EQ(controller.steeringHelp(), 0.2f);
+}
+
+TEST_F(GameRunTest, TheResultWindowDrawsCjkWordsInTheFaceOfTheirLanguage) {
+    const std::map<std::string, std::string> faceOf = {
+        {"JA", "Noto Sans CJK JP"}, {"ZH", "Noto Sans CJK SC"}, {"KO", "Noto Sans CJK KR"}};
+    for (const auto& [code, family] : faceOf) {
+        Options o = headless(0);
+        o.language = code;
+        o.scene = "hangar";
+        o.autoplay = true;
+        ::testing::internal::CaptureStdout();
+        GameRun run(o);
+        ASSERT_FALSE(run.failed()) << run.error();
+        for (int i = 0; i < 200 * 60 && !OverGame::isOverGame; ++i)
+            run.frame();
+        for (int i = 0; i < 3 * 60; ++i) // the window's rows fade in
+            run.frame();
+        ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(OverGame::isOverGame) << code;
+        UiModule& ui = *run.engine().service<UiModule>();
+        const OverGame& window = *OverGame::Instance;
+        for (const Ref<Label>* l :
+             {&window.titleLabel, &window.killInfoLabel, &window.deathInfoLabel,
+              &window.bonusInfoLabel, &window.totalInfoLabel}) {
+            const Label& label = *l->get();
+            ASSERT_FALSE(label.layout().glyphs.empty()) << code << " " << label.text();
+            for (const TextGlyph& g : label.layout().glyphs) {
+                if (g.max.x <= g.min.x) continue; // a space
+                EXPECT_EQ(test::familyOf(ui, g), family) << code << " " << label.text();
+                EXPECT_GT(test::inkInsideTheBox(ui, g), 0) << code << " " << label.text();
+            }
+        }
+    }
 }
 
 TEST_F(GameRunTest, UnusableProfilePathFailsWithStatusTwo) {

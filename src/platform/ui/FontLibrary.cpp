@@ -24,7 +24,8 @@ const char* cjkFamily(std::string_view tag) {
     return nullptr;
 }
 
-FcPattern* makePattern(const std::string& family, std::string_view tag) {
+FcPattern* makePattern(const std::string& family, std::string_view tag,
+                       const FcCharSet* chars = nullptr) {
     FcPattern* pat = FcNameParse(
         reinterpret_cast<const FcChar8*>(family.empty() ? "sans-serif" : family.c_str()));
     if (!pat) pat = FcPatternCreate();
@@ -32,6 +33,7 @@ FcPattern* makePattern(const std::string& family, std::string_view tag) {
         const std::string t(tag);
         FcPatternAddString(pat, FC_LANG, reinterpret_cast<const FcChar8*>(t.c_str()));
     }
+    if (chars) FcPatternAddCharSet(pat, FC_CHARSET, chars);
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     return pat;
@@ -159,31 +161,61 @@ int FontLibrary::sizedFace(const FileFace& file, int pixelSize) {
     return idx;
 }
 
-const std::vector<int>& FontLibrary::chain(const Font& font, std::string_view language,
-                                           int pixelSize) {
+FontLibrary::Chain& FontLibrary::chain(const Font& font, std::string_view language, int pixelSize) {
     // Labels ask again at every layout: answer repeated questions without building keys.
     for (const Recent& r : recent_)
         if (r.chain && r.pixelSize == pixelSize && r.family == font.family &&
             r.language == language)
             return *r.chain;
-    const std::vector<int>& c = lookUpChain(font, language, pixelSize);
+    Chain& c = lookUpChain(font, language, pixelSize);
     Recent& slot = recent_[nextRecent_++ % recent_.size()];
     slot = {font.family, std::string(language), pixelSize, &c};
     return c;
 }
 
-const std::vector<int>& FontLibrary::lookUpChain(const Font& font, std::string_view language,
-                                                 int pixelSize) {
+FontLibrary::Chain& FontLibrary::lookUpChain(const Font& font, std::string_view language,
+                                             int pixelSize) {
     const std::string tag = languageTag(language);
     std::string key = font.family + "|" + tag;
     const std::string sizedKey = key + "@" + std::to_string(pixelSize);
     if (auto it = chains_.find(sizedKey); it != chains_.end()) return it->second;
     auto files = files_.find(key);
     if (files == files_.end()) files = files_.emplace(key, resolveFiles(font, tag)).first;
-    std::vector<int> faces;
+    Chain chain{{}, {}, font.family, tag, pixelSize};
     for (auto& f : files->second)
-        if (int i = sizedFace(f, pixelSize); i >= 0) faces.push_back(i);
-    return chains_.emplace(sizedKey, std::move(faces)).first->second;
+        if (int i = sizedFace(f, pixelSize); i >= 0) chain.faces.push_back(i);
+    return chains_.emplace(sizedKey, std::move(chain)).first->second;
+}
+
+int FontLibrary::faceFor(Chain& chain, std::uint32_t codepoint) {
+    for (int f : chain.faces)
+        if (glyphIndex(f, codepoint) != 0) return f;
+    if (std::find(chain.uncovered.begin(), chain.uncovered.end(), codepoint) !=
+        chain.uncovered.end())
+        return -1;
+    int found = -1;
+    FcCharSet* wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, codepoint);
+    FcPattern* pat = makePattern(chain.family, chain.tag, wanted);
+    FcResult result;
+    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
+        FcCharSet* has = nullptr;
+        std::string path;
+        int index = 0;
+        if (FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch &&
+            FcCharSetHasChar(has, codepoint) && fileOf(match, path, index))
+            if (int f = sizedFace({path, index}, chain.pixelSize);
+                f >= 0 && glyphIndex(f, codepoint) != 0)
+                found = f;
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+    FcCharSetDestroy(wanted);
+    if (found >= 0)
+        chain.faces.push_back(found);
+    else
+        chain.uncovered.push_back(codepoint);
+    return found;
 }
 
 std::uint32_t FontLibrary::glyphIndex(int face, std::uint32_t codepoint) const {

@@ -2,7 +2,8 @@
 // Provides: for a font family and a language, an ordered fallback chain of faces at a
 // pixel size (the requested face first; for Japanese, Chinese and Korean the matching
 // Noto CJK face next, so Han characters take the forms of the label's language; then
-// fontconfig's own fallbacks), and the face that holds a code point.
+// fontconfig's own fallbacks), and the face that holds a code point: a code point that
+// no face of the chain holds brings in the installed face fontconfig finds for it.
 // Does not: shape or rasterise (TextLayout, GlyphAtlas); copy fonts anywhere.
 // Depends on: fontconfig, FreeType, HarfBuzz.
 #pragma once
@@ -42,8 +43,19 @@ public:
     // word-table code such as "JA" or "ZH".
     static std::string languageTag(std::string_view code);
 
-    // Indices of sized faces, best first. Never empty while any font is installed.
-    const std::vector<int>& chain(const Font& font, std::string_view language, int pixelSize);
+    // Sized faces, best first (`faces` never empty while any font is installed), and the
+    // code points looked for in vain.
+    struct Chain {
+        std::vector<int> faces;
+        std::vector<std::uint32_t> uncovered;
+        std::string family, tag;
+        int pixelSize = 0;
+    };
+    Chain& chain(const Font& font, std::string_view language, int pixelSize);
+    // The first face of the chain holding a code point. Its few faces cannot hold every
+    // script, so a code point none holds is looked up through fontconfig, and the face
+    // found joins the chain. -1 when no installed face has it.
+    int faceFor(Chain& chain, std::uint32_t codepoint);
     const SizedFace& face(int index) const { return faces_[static_cast<std::size_t>(index)]; }
     // Glyph index of a code point in a face, 0 when the face lacks it.
     std::uint32_t glyphIndex(int face, std::uint32_t codepoint) const;
@@ -59,11 +71,11 @@ private:
     };
     std::vector<FileFace> resolveFiles(const Font& font, std::string_view language) const;
     int sizedFace(const FileFace& file, int pixelSize);
-    const std::vector<int>& lookUpChain(const Font& font, std::string_view language, int pixelSize);
+    Chain& lookUpChain(const Font& font, std::string_view language, int pixelSize);
     struct Recent {
         std::string family, language;
         int pixelSize = 0;
-        const std::vector<int>* chain = nullptr; // std::map nodes never move
+        Chain* chain = nullptr; // std::map nodes never move
     };
     std::array<Recent, 8> recent_;
     std::size_t nextRecent_ = 0;
@@ -72,7 +84,7 @@ private:
     std::vector<SizedFace> faces_;
     std::map<std::string, int> faceByKey_;               // path#index@size → face
     std::map<std::string, std::vector<FileFace>> files_; // family|language → files
-    std::map<std::string, std::vector<int>> chains_;     // family|language@size → faces
+    std::map<std::string, Chain> chains_;                // family|language@size → faces
 };
 
 } // namespace wa

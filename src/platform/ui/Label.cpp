@@ -50,18 +50,20 @@ void Label::setEffect(Effect effect, Vec4 color, Vec2 distance) {
 }
 
 void Label::prepare(UiModule& ui, float pixelScale) {
-    if (!dirty_ && pixelScale == laidOutScale_ &&
+    const std::string& language = language_.empty() ? ui.language() : language_;
+    if (!dirty_ && pixelScale == laidOutScale_ && language == laidOutLanguage_ &&
         layout_.atlasGeneration == ui.glyphAtlas().generation())
         return;
     TextStyle style;
     style.font = font_ ? &font_ : &ui.defaultFont();
     style.fontSize = fontSize_;
-    style.language = language_;
+    style.language = language;
     style.maxWidth = maxWidth_;
     style.align = align_;
     style.pixelScale = pixelScale;
     ui.textLayout().layout(text_, style, layout_);
     laidOutScale_ = pixelScale;
+    laidOutLanguage_ = language;
     dirty_ = false;
     ++layouts_;
     width_ = static_cast<int>(std::ceil(layout_.size.x));

@@ -1,6 +1,7 @@
 // Label: a widget that prints UTF-8 text with a Font, colour, size, alignment and an
-// optional wrapping width. The language hint (a word-table code such as "JA") picks the
-// CJK face, so Japanese, Chinese and Korean text each use their own. The text is laid out
+// optional wrapping width. The language hint (a word-table code such as "JA"; without
+// one, the UI module's interface language) picks the CJK face, so Japanese, Chinese and
+// Korean text each use their own. The text is laid out
 // again only when something that shapes it changes; the widget's size follows the text.
 // Effects (shadow, outline) draw offset copies of the glyphs under them.
 #pragma once
@@ -24,7 +25,7 @@ public:
     void setFont(const Font& font);
     float fontSize() const { return fontSize_; }
     void setFontSize(float virtualPixels);
-    const std::string& language() const { return language_; }
+    const std::string& language() const { return language_; } // empty: the interface's
     void setLanguage(std::string_view code);
     TextAlign alignment() const { return align_; }
     void setAlignment(TextAlign a);
@@ -50,7 +51,7 @@ public:
 private:
     void glyphs(UiGeometry& g, Vec2 offset, const Vec4& color) const;
 
-    std::string text_, language_;
+    std::string text_, language_, laidOutLanguage_;
     Font font_;
     float fontSize_ = 24, maxWidth_ = 0;
     TextAlign align_ = TextAlign::Left;

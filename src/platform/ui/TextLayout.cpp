@@ -59,8 +59,7 @@ TextLayout::~TextLayout() {
 void TextLayout::shape(std::string_view text, const TextStyle& style, int pixelSize) {
     cps_.clear();
     shaped_.clear();
-    const std::vector<int>& chain = *chain_;
-    int current = chain.front();
+    int current = chain_->faces.front();
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<std::uint32_t>(i);
         const std::uint32_t cp = decode(text, i);
@@ -70,12 +69,8 @@ void TextLayout::shape(std::string_view text, const TextStyle& style, int pixelS
         } else if (isNeutral(cp) && fonts_.glyphIndex(current, cp) != 0) {
             face = current;
         } else {
-            for (int f : chain)
-                if (fonts_.glyphIndex(f, cp) != 0) {
-                    face = f;
-                    break;
-                }
-            if (face < 0) face = chain.front(); // its missing-glyph box
+            face = fonts_.faceFor(*chain_, cp);
+            if (face < 0) face = chain_->faces.front(); // its missing-glyph box
             current = face;
         }
         cps_.push_back({cp, byte, face});
@@ -122,7 +117,7 @@ void TextLayout::shape(std::string_view text, const TextStyle& style, int pixelS
 }
 
 void TextLayout::place(const TextStyle& style, int pixelSize, TextLayoutResult& out) {
-    const SizedFace& primary = fonts_.face(chain_->front());
+    const SizedFace& primary = fonts_.face(chain_->faces.front());
     const float ascender =
         std::round(std::max(primary.ascender, static_cast<float>(pixelSize) * 0.8f));
     const float lineHeight =
@@ -221,7 +216,7 @@ void TextLayout::layout(std::string_view utf8, const TextStyle& style, TextLayou
     chain_ = &fonts_.chain(*style.font, style.language, pixelSize);
     out.glyphs.clear();
     out.missing = 0;
-    if (chain_->empty()) {
+    if (chain_->faces.empty()) {
         out.size = Vec2(0);
         out.missing = static_cast<int>(utf8.size());
         return;

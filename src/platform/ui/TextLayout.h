@@ -80,7 +80,7 @@ private:
     std::vector<CodePoint> cps_;
     std::vector<Shaped> shaped_;
     std::vector<int> cpAtByte_;
-    const std::vector<int>* chain_ = nullptr;
+    FontLibrary::Chain* chain_ = nullptr;
 };
 
 } // namespace wa

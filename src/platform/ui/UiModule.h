@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace wa {
@@ -65,6 +66,9 @@ public:
     TextLayout& textLayout() { return layout_; }
     const Font& defaultFont() const { return defaultFont_; }
     void setDefaultFont(Font font) { defaultFont_ = std::move(font); }
+    // The interface language (a word-table code such as "JA") for labels that name none.
+    const std::string& language() const { return language_; }
+    void setLanguage(std::string code) { language_ = std::move(code); }
 
     // Roots and queries
     void addRoot(UIRoot& root);
@@ -134,6 +138,7 @@ private:
     TextLayout layout_;
     std::unique_ptr<SpriteAtlas> sprites_;
     Font defaultFont_{"DejaVu Sans:bold"};
+    std::string language_;
     TextureId spriteTex_, glyphTex_;
     Canvas2D* texturesOf_ = nullptr;
     bool canvasLookedUp_ = false;

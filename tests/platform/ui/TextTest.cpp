@@ -1,4 +1,5 @@
 #include "UiTestKit.h"
+#include "support/GlyphInk.h"
 
 #include "platform/ui/Label.h"
 
@@ -14,16 +15,25 @@ namespace {
 
 using Text = UiFixture;
 
-// Every value of a word table ("'key' = 'value'" lines), or nothing when it is absent.
-std::string wordTableText(const std::string& code) {
+// A word table's "'key' = 'value'" lines, key to value; empty when it is absent.
+std::map<std::string, std::string> wordTable(const std::string& code) {
     std::ifstream in(std::string(WA_SOURCE_DIR) + "/resources/WORDS/" + code + ".txt");
-    std::string line, all;
+    std::map<std::string, std::string> words;
+    std::string line;
     while (std::getline(in, line)) {
-        const auto eq = line.find("= '");
+        const auto eq = line.find("' = '");
         const auto end = line.rfind('\'');
-        if (eq != std::string::npos && end > eq + 3)
-            all += line.substr(eq + 3, end - eq - 3) + "\n";
+        if (line.starts_with('\'') && eq != std::string::npos && end > eq + 5)
+            words.emplace(line.substr(1, eq - 1), line.substr(eq + 5, end - eq - 5));
     }
+    return words;
+}
+
+// Every value of a word table, a line each.
+std::string wordTableText(const std::string& code) {
+    std::string all;
+    for (const auto& [key, value] : wordTable(code))
+        all += value + "\n";
     return all;
 }
 
@@ -79,6 +89,48 @@ TEST_F(Text, HanCharactersTakeTheFaceOfTheLabelsLanguage) {
         ASSERT_EQ(r.glyphs.size(), 1u);
         EXPECT_EQ(std::string(ui.fonts().face(r.glyphs[0].face).face->family_name), family) << code;
     }
+}
+
+TEST_F(Text, LabelsWithoutALanguageTakeTheInterfaceLanguage) {
+    GameObject& o = make("o");
+    auto& label = o.addComponent<Label>();
+    label.setText("直");
+    auto familyDrawn = [&] { return familyOf(ui, label.layout().glyphs.at(0)); };
+    for (const auto& [code, family] : std::map<std::string, std::string>{
+             {"JA", "Noto Sans CJK JP"}, {"ZH", "Noto Sans CJK SC"}, {"KO", "Noto Sans CJK KR"}}) {
+        ui.setLanguage(code);
+        step();
+        EXPECT_EQ(familyDrawn(), family) << code;
+    }
+    label.setLanguage("JA"); // a label's own language wins
+    step();
+    EXPECT_EQ(familyDrawn(), "Noto Sans CJK JP");
+}
+
+TEST_F(Text, CjkWordsHaveInkWhereABoxIsHollowThoughTheFontsFallbacksStopShort) {
+    // fontconfig lists the CJK faces after the first eight fallbacks of this face, and the
+    // labels name no language that would bring one in: each glyph is looked up on its own.
+    const Font italic{"DejaVu Sans:italic"};
+    const std::vector<std::string> codes = {"JA", "ZH", "KO"};
+    for (const std::string& code : codes) {
+        const auto words = wordTable(code);
+        for (const char* key : {"gameover", "killInfo", "deathInfo", "bonus", "all"}) {
+            auto& label = make((code + key).c_str()).addComponent<Label>();
+            label.setFont(italic);
+            label.setText(words.at(key));
+        }
+    }
+    step();
+    for (const std::string& code : codes)
+        for (const char* key : {"gameover", "killInfo", "deathInfo", "bonus", "all"}) {
+            const TextLayoutResult& r = h.scene().find(code + key)->getComponent<Label>()->layout();
+            ASSERT_FALSE(r.glyphs.empty()) << code << " " << key;
+            EXPECT_EQ(r.missing, 0) << code << " " << key;
+            for (const TextGlyph& g : r.glyphs) {
+                if (g.max.x <= g.min.x) continue; // a space
+                EXPECT_GT(inkInsideTheBox(ui, g), 0) << code << " " << key;
+            }
+        }
 }
 
 TEST_F(Text, WrapsAtSpacesAndBetweenCjkCharactersWithinTheWidth) {
