@@ -122,7 +122,10 @@ GameRun::GameRun(const Options& options) : options_(options) {
     // only changes where it goes next.
     if (!options_.scene.empty() && options_.scene != kFirstScene) {
         if (!engine_->hasScene(options_.scene)) {
-            fail(2, "no scene named '" + options_.scene + "'");
+            std::string names;
+            for (const std::string& name : engine_->sceneNames())
+                names += (names.empty() ? "" : ", ") + name;
+            fail(2, "no scene named '" + options_.scene + "' (" + names + ")");
             return;
         }
         StartScene::nextScene = options_.scene;

@@ -34,8 +34,15 @@ ParsedOptions parseOptions(int argc, char** argv) {
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the random source");
     app.add_flag("--headless", o.headless, "No window and no sound; simulated time");
     app.add_option("--scene", o.scene, "Start in this scene");
-    app.add_option("--seconds", o.seconds, "Stop after this many seconds")
-        ->check(CLI::NonNegativeNumber);
+    app.add_option("--seconds", o.seconds, "Stop after this many seconds (0: no limit)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                double seconds = 0;
+                return CLI::detail::lexical_cast(text, seconds) && seconds >= 0
+                           ? std::string()
+                           : "wants 0 (no limit) or more seconds, not " + text;
+            },
+            "SECONDS>=0"));
     app.add_flag("--autoplay", o.autoplay, "A built-in driver plays the player's car");
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (needs a display)");
     app.add_option("--drive", o.drive, "Drive in an arena (hangar, Desert, Parking, docks, City)");

@@ -23,7 +23,7 @@ void HealthRecovery::update() {
 void HealthRecovery::onTriggerEnter(GameObject& other) {
     const auto* link = other.getComponent<FindParent>();
     if (!link || used_) return;
-    engine().log().debug("{}", other.name());
+    engine().log().debug("battle: {} touches a health pickup", other.name());
     GameObject* car = link->_parent.get();
     Health* health = car ? car->getComponent<Health>() : nullptr;
     if (!health) {

@@ -28,8 +28,9 @@ MatchResult settleMatch(const MatchFigures& figures) {
     }
     r.moneyBefore = Characteristics::GetMoney();
     Game::log().debug("money before: {}", r.moneyBefore);
-    Game::log().debug("{} + {} + {}", r.kills * Characteristics::moneyForKills,
-                      Characteristics::moneyForEndRace, r.bonus);
+    Game::log().debug("reward: {} for kills + {} for the match + {} bonus",
+                      r.kills * Characteristics::moneyForKills, Characteristics::moneyForEndRace,
+                      r.bonus);
     r.reward =
         Characteristics::moneyForEndRace + r.kills * Characteristics::moneyForKills + r.bonus;
     Characteristics::AddMoney(r.reward);

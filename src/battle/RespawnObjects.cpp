@@ -7,7 +7,7 @@
 namespace wa {
 
 void RespawnObjects::onTriggerEnter(GameObject& other) {
-    engine().log().debug("{} {}", other.tag(), other.name());
+    engine().log().debug("battle: {} (tag {}) enters a respawn zone", other.name(), other.tag());
     if (!other.compareTag("enemie")) return;
     const auto* link = other.getComponent<FindParent>();
     GameObject* car = link ? link->_parent.get() : nullptr;

@@ -29,7 +29,7 @@ std::string Words::GetWords(const char* key) {
 }
 
 void Words::SetLocalization(std::string nLocalization) {
-    log().info("{}", nLocalization);
+    log().info("words: language set to {}", nLocalization);
     loc = std::move(nLocalization);
     Generate();
     onLanguageChanged.raise();

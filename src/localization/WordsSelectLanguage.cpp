@@ -15,7 +15,13 @@ void WordsSelectLanguage::awake() {
     const auto* source = engine().service<SystemLanguageSource>();
     deviceLanguage = source ? source->language() : detectSystemLanguage();
     deviceLocalization = ConvertToLocalizationFromLanguage(deviceLanguage);
-    engine().log().info("{}", deviceLocalization);
+    if (deviceLocalization == kUndefinedLocalization)
+        engine().log().info(
+            "words: device language {} has no word table of its own ({}, read as EN)",
+            systemLanguageName(deviceLanguage), deviceLocalization);
+    else
+        engine().log().info("words: device language {} uses the word table {}",
+                            systemLanguageName(deviceLanguage), deviceLocalization);
     Words::SetLocalization(deviceLocalization);
 }
 

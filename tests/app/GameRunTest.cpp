@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,22 @@ TEST_F(GameRunTest, FirstLaunchSeedsOnceAndTheMenuIsReached) {
     EXPECT_EQ(play(headless(3), &money), "MainMenu");
     EXPECT_FALSE(logged("first launch")) << "the same profile is not seeded again";
     EXPECT_EQ(money, 200);
+}
+
+TEST_F(GameRunTest, LogLinesOfAStartAndAMatchSayWhatTheyAre) {
+    Options o = headless(100);
+    o.scene = "hangar";
+    o.autoplay = true;
+    ::testing::internal::CaptureStdout();
+    play(o);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(logged("words: device language English uses the word table EN"));
+    EXPECT_TRUE(logged("words: language set to EN"));
+    ASSERT_GT(lines.size(), 5u);
+    for (const std::string& line : lines) // words first, not a bare value or sum
+        EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(line.front())) &&
+                    line.find(' ') != std::string::npos)
+            << line;
 }
 
 // Reads the start screen's percent label after the routines of every frame, as drawn.
@@ -322,7 +339,11 @@ TEST_F(GameRunTest, DriveModeRunsAnArenaWithBotsAndRefusesUnknownArenas) {
 TEST_F(GameRunTest, UnknownSceneOrLanguageFailsWithStatusTwo) {
     Options o = headless(1);
     o.scene = "Atlantis";
-    EXPECT_EQ(GameRun(o).failed().value_or(0), 2);
+    GameRun atlantis(o);
+    EXPECT_EQ(atlantis.failed().value_or(0), 2);
+    EXPECT_EQ(atlantis.error(), "no scene named 'Atlantis' (City, Desert, LoadingScene, MainMenu, "
+                                "Parking, Start, docks, hangar)")
+        << "the names it knows";
     o = headless(1);
     o.language = "XX";
     EXPECT_EQ(GameRun(o).failed().value_or(0), 2);

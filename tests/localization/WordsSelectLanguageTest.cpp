@@ -91,7 +91,9 @@ TEST_F(SelectorTest, ASwedishDeviceStartsInEnglish) {
     EXPECT_EQ(selector.deviceLocalization, "undefined");
     EXPECT_EQ(Words::GetLocalization(), "EN");
     EXPECT_EQ(Words::GetWords("Hello"), "Hello");
-    EXPECT_TRUE(logged("undefined", LogLevel::Info));
+    EXPECT_TRUE(logged("words: device language Swedish has no word table of its own (undefined, "
+                       "read as EN)",
+                       LogLevel::Info));
 }
 
 TEST_F(SelectorTest, BothChineseScriptsUseTheChineseTable) {
@@ -100,6 +102,9 @@ TEST_F(SelectorTest, BothChineseScriptsUseTheChineseTable) {
         auto& selector = startWith(language);
         EXPECT_EQ(selector.deviceLocalization, "ZH");
         EXPECT_EQ(Words::GetWords("Hello"), "你好") << systemLanguageName(language);
+        EXPECT_TRUE(logged(std::string("words: device language ") + systemLanguageName(language) +
+                               " uses the word table ZH",
+                           LogLevel::Info));
     }
 }
 

@@ -40,7 +40,7 @@ TEST_F(WordsTest, ChangingTheLanguageRebuildsLogsAndNotifies) {
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(Words::GetLocalization(), "DE");
     EXPECT_EQ(Words::GetWords("quote"), "ERROR!") << "nothing left of the English table";
-    EXPECT_TRUE(logged("DE", LogLevel::Info));
+    EXPECT_TRUE(logged("words: language set to DE", LogLevel::Info));
     EXPECT_TRUE(logged("deviceLocalization DE", LogLevel::Info));
 }
 

@@ -67,6 +67,13 @@ public:
     void registerScene(const std::string& name, SceneDef def);
     void registerScene(const std::string& name, std::function<void(Scene&)> build);
     bool hasScene(const std::string& name) const { return defs_.count(name) != 0; }
+    // The registered names, sorted.
+    std::vector<std::string> sceneNames() const {
+        std::vector<std::string> names;
+        for (const auto& [name, def] : defs_)
+            names.push_back(name);
+        return names;
+    }
     // Replaces the active scene at the end of this frame. Unknown names log and do nothing.
     void loadScene(const std::string& name);
     // Builds the scene in the background, one step per frame, and replaces the active
