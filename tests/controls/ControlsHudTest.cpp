@@ -4,12 +4,15 @@
 #include "controls/PedalTouch.h"
 #include "controls/ShotBTN.h"
 #include "controls/TouchInput.h"
+#include "platform/input/SdlInputPump.h"
 #include "platform/ui/UiCollider.h"
 #include "platform/ui/Widget.h"
 #include "platform/vehicle/PedalButton.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "scenes/hud/ControlsHud.h"
+#include "support/SdlEvents.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace wa::test {
@@ -171,6 +174,42 @@ TEST_F(ControlsHudTest, KeysPressThePedalsAsFingersDo) {
     EXPECT_NEAR(v.pedal(PedalKind::Left), 1, 1e-5);
     queueKey(Key::A, false);
     step();
+}
+
+// Clicks and taps as the window system delivers them: SDL events through the input pump.
+class ControlsHudFromSdl : public ControlsHudTest {
+protected:
+    SdlInputPump& pump = h.engine.addService(std::make_unique<SdlInputPump>(h.engine, input));
+};
+
+TEST_F(ControlsHudFromSdl, AClickOrTapWithinOneFrameFiresOnceAndNudgesThePedal) {
+    int shots = 0;
+    ShotBTN::isPressShot.add([&] { ++shots; });
+    step();
+    controls.ChangeControlOnPauseId(2);
+    step();
+    GameObject& fire = *scheme(2).findChild("Fire");
+    GameObject& gas = *scheme(2).findChild("Gas");
+    const VehicleSettings& v = VehicleSettings::of(h.engine);
+    for (sdl::Pointer via : {sdl::Pointer::Mouse, sdl::Pointer::Finger}) {
+        SCOPED_TRACE(sdl::pointerName(via));
+        shots = 0;
+        ASSERT_TRUE(sdl::pushTap(via, screenOf(fire)));
+        step();
+        EXPECT_TRUE(ShotBTN::isPress); // for the weapons' poll in this frame
+        h.run(0.5);
+        EXPECT_EQ(shots, 1);
+        EXPECT_FALSE(ShotBTN::isPress);
+
+        ASSERT_TRUE(sdl::pushTap(via, screenOf(gas)));
+        float most = 0;
+        for (int f = 0; f < 30; ++f) {
+            step();
+            most = std::max(most, v.pedal(PedalKind::Gas));
+        }
+        EXPECT_GT(most, 0.f);
+        EXPECT_EQ(v.pedal(PedalKind::Gas), 0.f);
+    }
 }
 
 } // namespace

@@ -5,12 +5,19 @@
 namespace wa {
 
 void Input::gatherInput() {
-    std::erase_if(touches_, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    std::erase_if(touches_, [](const Slot& s) {
+        return s.touch.phase == TouchPhase::Ended || s.touch.phase == TouchPhase::Canceled;
     });
-    for (auto& t : touches_) {
-        t.phase = TouchPhase::Stationary;
+    for (auto& s : touches_) {
+        Touch& t = s.touch;
         t.deltaPosition = Vec2(0);
+        t.phase = TouchPhase::Stationary;
+        if (s.lifted) {
+            s.lifted = false;
+            t.deltaPosition = s.liftedAt - t.position;
+            t.position = s.liftedAt;
+            t.phase = TouchPhase::Ended;
+        }
     }
     pointerDelta_ = Vec2(0);
     down_.fill(false);
@@ -20,35 +27,41 @@ void Input::gatherInput() {
     focusLost_ = false;
 }
 
-Touch* Input::find(int finger) {
-    for (auto& t : touches_)
-        if (t.fingerId == finger) return &t;
+Input::Slot* Input::find(int finger) {
+    for (auto& s : touches_)
+        if (s.touch.fingerId == finger) return &s;
     return nullptr;
 }
 
 void Input::touchDown(int finger, Vec2 position) {
-    if (Touch* t = find(finger)) { // a lost release: treat as a fresh press
-        t->position = position;
-        t->phase = TouchPhase::Began;
+    if (Slot* s = find(finger)) { // a lost release: treat as a fresh press
+        *s = Slot{{finger, position, Vec2(0), TouchPhase::Began}};
         return;
     }
-    touches_.push_back({finger, position, Vec2(0), TouchPhase::Began});
+    touches_.push_back({{finger, position, Vec2(0), TouchPhase::Began}});
 }
 
 void Input::touchMove(int finger, Vec2 position) {
-    Touch* t = find(finger);
-    if (!t) return;
-    t->deltaPosition += position - t->position;
-    t->position = position;
-    if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
+    Slot* s = find(finger);
+    if (!s || s->lifted) return;
+    Touch& t = s->touch;
+    t.deltaPosition += position - t.position;
+    t.position = position;
+    if (t.phase == TouchPhase::Stationary) t.phase = TouchPhase::Moved;
 }
 
 void Input::touchUp(int finger, Vec2 position) {
-    Touch* t = find(finger);
-    if (!t) return;
-    t->deltaPosition += position - t->position;
-    t->position = position;
-    t->phase = TouchPhase::Ended;
+    Slot* s = find(finger);
+    if (!s || s->lifted) return;
+    Touch& t = s->touch;
+    if (t.phase == TouchPhase::Began) { // nobody has seen the press yet
+        s->lifted = true;
+        s->liftedAt = position;
+        return;
+    }
+    t.deltaPosition += position - t.position;
+    t.position = position;
+    t.phase = TouchPhase::Ended;
 }
 
 void Input::pointerMoved(Vec2 position, Vec2 delta, float screenHeight) {

@@ -26,19 +26,55 @@ struct Touch {
 
 // Keys the game asks about; the pump maps physical keys onto these.
 enum class Key {
-    Escape, L, T, Space, Enter, Backspace, Left, Right, Up, Down, W, A, S, D, Q, E, R,
-    Shift, Tab, F1, F11, Tilde, Count
+    Escape,
+    L,
+    T,
+    Space,
+    Enter,
+    Backspace,
+    Left,
+    Right,
+    Up,
+    Down,
+    W,
+    A,
+    S,
+    D,
+    Q,
+    E,
+    R,
+    Shift,
+    Tab,
+    F1,
+    F11,
+    Tilde,
+    Count
 };
 
-enum class PadButton { A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, DpadUp, DpadDown,
-                       DpadLeft, DpadRight, Count };
+enum class PadButton {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Count
+};
 enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
 class Input : public EngineModule {
 public:
-    // Touches of this frame, in finger order of arrival.
+    // Touches of this frame, in finger order of arrival. A touch that goes down and up
+    // within one frame (a quick click or tap) reads Began in this frame and Ended in the
+    // next, so every reader sees both its press and its release.
     int touchCount() const { return static_cast<int>(touches_.size()); }
-    const Touch& touch(int i) const { return touches_[static_cast<std::size_t>(i)]; }
+    const Touch& touch(int i) const { return touches_[static_cast<std::size_t>(i)].touch; }
 
     // "Mouse X" / "Mouse Y": pointer movement this frame, in screen heights × 10 so that a
     // drag across the whole screen reads about 10; other names read 0.
@@ -53,7 +89,8 @@ public:
     bool gamepadConnected() const { return padConnected_; }
     bool padButton(PadButton b) const { return padHeld_[static_cast<std::size_t>(b)]; }
     bool padButtonDown(PadButton b) const { return padDown_[static_cast<std::size_t>(b)]; }
-    float padAxis(PadAxis a) const { return padAxis_[static_cast<std::size_t>(a)]; } // -1..1, triggers 0..1
+    // Sticks -1..1, triggers 0..1.
+    float padAxis(PadAxis a) const { return padAxis_[static_cast<std::size_t>(a)]; }
 
     std::string_view textTyped() const { return text_; } // UTF-8 typed this frame
     bool focusLostThisFrame() const { return focusLost_; }
@@ -74,8 +111,13 @@ public:
 
 private:
     static std::size_t idx(Key k) { return static_cast<std::size_t>(k); }
-    Touch* find(int finger);
-    std::vector<Touch> touches_;
+    struct Slot {
+        Touch touch;
+        bool lifted = false; // up already in the frame it went down: ends in the next
+        Vec2 liftedAt{0};
+    };
+    Slot* find(int finger);
+    std::vector<Slot> touches_;
     Vec2 pointer_{0}, pointerDelta_{0};
     bool pointerPresent_ = false;
     float screenHeight_ = 720;

@@ -1,11 +1,14 @@
 #include "platform/input/SdlInputPump.h"
 #include "EngineHarness.h"
 #include "platform/render/Screen.h"
+#include "support/SdlEvents.h"
 
 #include <gtest/gtest.h>
 
 namespace wa {
 namespace {
+
+using namespace test::sdl;
 
 struct SdlInputPumpTest : ::testing::Test {
     test::EngineHarness h;
@@ -14,45 +17,6 @@ struct SdlInputPumpTest : ::testing::Test {
     SdlInputPump& pump = h.engine.addService(std::make_unique<SdlInputPump>(h.engine, input));
 
     void send(const SDL_Event& e) { pump.handleEvent(e); }
-    static SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
-                                 Uint32 which = 0) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = button;
-        e.button.which = which;
-        e.button.x = x;
-        e.button.y = y;
-        return e;
-    }
-    static SDL_Event mouseMotion(int x, int y, int dx, int dy, Uint32 which = 0) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.which = which;
-        e.motion.x = x;
-        e.motion.y = y;
-        e.motion.xrel = dx;
-        e.motion.yrel = dy;
-        return e;
-    }
-    static SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, float dx = 0,
-                            float dy = 0) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.touchId = 1;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = x;
-        e.tfinger.y = y;
-        e.tfinger.dx = dx;
-        e.tfinger.dy = dy;
-        return e;
-    }
-    static SDL_Event key(Uint32 type, SDL_Keycode sym, Uint16 mod = 0) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.sym = sym;
-        e.key.keysym.mod = mod;
-        return e;
-    }
     const Touch* touch(int finger) const {
         for (int i = 0; i < input.touchCount(); ++i)
             if (input.touch(i).fingerId == finger) return &input.touch(i);
@@ -119,6 +83,42 @@ TEST_F(SdlInputPumpTest, FingersBecomeTouchesAndTheFirstDrivesThePointer) {
     EXPECT_EQ(touch(2)->phase, TouchPhase::Stationary);
     send(finger(SDL_FINGERUP, 12345, 0.5f, 0.5f)); // a finger never seen going down
     EXPECT_EQ(input.touchCount(), 2);
+}
+
+TEST_F(SdlInputPumpTest, APressAndReleaseInOneFrameReadAsBeganThenEnded) {
+    struct Case {
+        const char* name;
+        SDL_Event down, up;
+        int finger;
+        Vec2 at, liftedAt;
+    } cases[] = {{"mouse",
+                  mouseButton(SDL_MOUSEBUTTONDOWN, 100, 50),
+                  mouseButton(SDL_MOUSEBUTTONUP, 104, 50),
+                  0,
+                  {100, 669},
+                  {104, 669}},
+                 {"finger",
+                  finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f),
+                  finger(SDL_FINGERUP, 7, 0.5f, 0.5f),
+                  1,
+                  {320, 360},
+                  {640, 360}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.step();
+        send(c.down);
+        send(c.up);
+        ASSERT_NE(touch(c.finger), nullptr);
+        EXPECT_EQ(touch(c.finger)->phase, TouchPhase::Began);
+        EXPECT_EQ(touch(c.finger)->position, c.at);
+        h.step();
+        ASSERT_NE(touch(c.finger), nullptr);
+        EXPECT_EQ(touch(c.finger)->phase, TouchPhase::Ended);
+        EXPECT_EQ(touch(c.finger)->position, c.liftedAt);
+        EXPECT_EQ(touch(c.finger)->deltaPosition, c.liftedAt - c.at);
+        h.step();
+        EXPECT_EQ(input.touchCount(), 0);
+    }
 }
 
 TEST_F(SdlInputPumpTest, KeysMapOntoTheGamesKeys) {

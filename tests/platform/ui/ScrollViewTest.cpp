@@ -1,5 +1,6 @@
 #include "UiTestKit.h"
 
+#include "platform/input/SdlInputPump.h"
 #include "platform/ui/AtlasSprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CenterOnChild.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiCollider.h"
 #include "platform/ui/WrapContent.h"
+#include "support/SdlEvents.h"
 
 #include <cmath>
 #include <vector>
@@ -147,6 +149,29 @@ TEST_F(Strip, ADragThatScrollsIsNoClickOnTheEntry) {
     drag(p, p + Vec2(-100, 0));
     drag(screenOf(*entries[0]), screenOf(*entries[0]) + Vec2(0, 0));
     EXPECT_EQ(clicks, 2); // the scrolling drag did not click; the tap after it did
+}
+
+class StripFromSdl : public Strip {
+protected:
+    SdlInputPump& pump = h.engine.addService(std::make_unique<SdlInputPump>(h.engine, input));
+};
+
+TEST_F(StripFromSdl, AClickOrTapWithinOneFrameClicksTheEntryAndLeavesTheContentInPlace) {
+    build(3, true);
+    view->restrictWithinPanel = false;
+    int clicks = 0;
+    entries[1]->getComponent<Button>()->clicked.add([&] { ++clicks; });
+    view->moveRelative({-320, 0}); // entry 1 in the middle
+    step();
+    const Vec3 at = grid->position();
+    for (sdl::Pointer via : {sdl::Pointer::Mouse, sdl::Pointer::Finger}) {
+        SCOPED_TRACE(sdl::pointerName(via));
+        const int before = clicks;
+        ASSERT_TRUE(sdl::pushTap(via, screenOf(*entries[1])));
+        h.run(0.5);
+        EXPECT_EQ(clicks, before + 1);
+        EXPECT_NEAR(glm::distance(grid->position(), at), 0, 1e-4f);
+    }
 }
 
 } // namespace

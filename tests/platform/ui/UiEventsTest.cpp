@@ -1,5 +1,6 @@
 #include "UiTestKit.h"
 
+#include "platform/input/SdlInputPump.h"
 #include "platform/ui/AtlasSprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -7,6 +8,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiCollider.h"
+#include "support/SdlEvents.h"
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -238,6 +242,53 @@ TEST_F(UiEvents, TextInputTakesTypedTextWhileFocused) {
     down(screenOf(o, {0, 300}));
     up(screenOf(o, {0, 300}));
     EXPECT_FALSE(in.isSelected());
+}
+
+// Clicks as the window system delivers them: SDL events through the input pump.
+class UiEventsFromSdl : public UiEvents {
+protected:
+    SdlInputPump& pump = h.engine.addService(std::make_unique<SdlInputPump>(h.engine, input));
+
+    // A press and its release that reach the pump in the same frame, and the frame after.
+    void tap(sdl::Pointer via, Vec2 at) {
+        ASSERT_TRUE(sdl::pushTap(via, at));
+        step();
+        step();
+    }
+};
+
+TEST_F(UiEventsFromSdl, AClickOrTapWithinOneFrameActsOnButtonsSlidersAndTextInputs) {
+    Button& b = makeButton("ok", {-350, 150});
+    ButtonLog log(b);
+    GameObject& bar = make("volume", nullptr, {200, 150});
+    bar.addComponent<AtlasSprite>().setSpriteName("bar_back");
+    bar.getComponent<AtlasSprite>()->setSize(400, 30);
+    bar.addComponent<UiCollider>();
+    auto& slider = bar.addComponent<Slider>();
+    GameObject& nick = make("nick", nullptr, {0, -150});
+    nick.addComponent<Label>();
+    nick.addComponent<UiCollider>().fitWidget = false;
+    nick.getComponent<UiCollider>()->size = {300, 60};
+    auto& text = nick.addComponent<TextInput>();
+    step();
+
+    for (sdl::Pointer via : {sdl::Pointer::Mouse, sdl::Pointer::Finger}) {
+        SCOPED_TRACE(sdl::pointerName(via));
+        log.events.clear();
+        tap(via, screenOf(b.gameObject()));
+        std::erase_if(log.events, [](const std::string& e) { return e.ends_with("hover"); });
+        EXPECT_EQ(log.events, (std::vector<std::string>{"press", "release", "click"}));
+        EXPECT_NE(b.state(), Button::State::Pressed);
+
+        slider.setValue(0);
+        tap(via, screenOf(bar, {100, 0})); // 3/4 along the bar
+        EXPECT_NEAR(slider.value(), 0.75f, 2e-3f);
+
+        tap(via, screenOf(nick));
+        EXPECT_TRUE(text.isSelected());
+        tap(via, screenOf(nick, {0, 200})); // elsewhere
+        EXPECT_FALSE(text.isSelected());
+    }
 }
 
 } // namespace
