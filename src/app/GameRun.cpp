@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "app/AutoplayModule.h"
+#include "app/Identity.h"
 #include "app/MatchReport.h"
 #include "app/Paths.h"
 #include "localization/Words.h"
@@ -82,7 +83,8 @@ GameRun::GameRun(const Options& options) : options_(options) {
     auto& input = engine_->addService(std::make_unique<Input>());
     if (window_)
         engine_->addService(std::make_unique<SdlInputPump>(*engine_, input, window_.get()));
-    engine_->addService(std::make_unique<Resources>(&engine_->log()));
+    engine_->addService(std::make_unique<Resources>(
+        &engine_->log(), ResourceSearch{kResourcesVariable, kGameFolder}));
     if (!setUpLanguage() || !setUpProfile()) return;
     engine_->addService(std::make_unique<Physics>());
     auto& render = window_
@@ -143,6 +145,8 @@ GameRun::~GameRun() {
 
 bool GameRun::openWindow() {
     WindowSettings settings;
+    settings.title = kGameTitle;
+    settings.stateFile = (stateDir() / "window.txt").string();
     settings.width = options_.width;
     settings.height = options_.height;
     if (options_.windowModeGiven) settings.fullscreen = options_.fullscreen;

@@ -1,5 +1,7 @@
 #include "app/Paths.h"
 
+#include "app/Identity.h"
+
 #include <cstdlib>
 
 namespace wa {
@@ -7,10 +9,10 @@ namespace wa {
 static std::filesystem::path xdgDir(const char* variable, const char* fallbackBelowHome) {
     // XDG asks to ignore relative values.
     if (const char* v = std::getenv(variable); v && *v == '/')
-        return std::filesystem::path(v) / "wreck-arena";
+        return std::filesystem::path(v) / kGameFolder;
     const char* home = std::getenv("HOME");
     const std::filesystem::path base = home && *home ? home : ".";
-    return base / fallbackBelowHome / "wreck-arena";
+    return base / fallbackBelowHome / kGameFolder;
 }
 
 std::filesystem::path dataDir() {

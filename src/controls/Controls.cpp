@@ -23,6 +23,10 @@ void Controls::start() {
     ChangeControlOnPauseId(Prefs::GetIntPrefs(Prefs::activeControl));
 }
 
+void Controls::update() {
+    autoHide.update(engine(), controlsList);
+}
+
 void Controls::allOff() {
     for (const ObjectRef& s : controlsList)
         if (GameObject* o = s.get()) o->setActive(false);

@@ -10,8 +10,11 @@
 // its own kind, so the joystick at 5 steers with the joystick whatever came before.
 // A stored position that is not in the list (a damaged profile) selects the default
 // scheme, position 4, with a log line, and the profile is corrected.
+// While the player drives with the keyboard or a gamepad the on-screen controls are out
+// of sight (ControlsAutoHide); the scheme stays chosen.
 #pragma once
 
+#include "controls/ControlsAutoHide.h"
 #include "controls/typeControl.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -34,6 +37,7 @@ public:
     static inline bool autoshot = false;   // set by cycling to the automatic-shot kind
     static inline bool autogas = false;    // the active scheme accelerates by itself
     std::vector<ObjectRef> changeBtns;     // the pause window's scheme buttons (ControlTypeBTN)
+    ControlsAutoHide autoHide;             // the on-screen controls out of sight for keys
 
     // The HUD takes the active scheme's kill and clock labels (the dashboard's
     // activekillEnemiesLabel and activeTimerLabel); the battle sets it. Empty: nobody.
@@ -41,6 +45,7 @@ public:
 
     void awake() override; // the input rules of the schemes become the player car's
     void start() override;
+    void update() override; // before the touch dispatcher's: it is built first
 
     // Selects the scheme at that position and stores it as the player's choice.
     void ChangeControlOnPauseId(int typeControlObject);

@@ -152,6 +152,18 @@ TEST_F(ControlsScreenshots, EverySchemeOverTheArena) {
                 in.keyChanged(Key::Up, true);
                 in.keyChanged(Key::Left, true);
             });
+            step(20);
+            // Driven by keys, the controls are out of sight; a tap on a bare spot brings
+            // them back, the knob still pushed by the held keys.
+            const test::FrameImage hidden = shoot("controls-hidden-by-keys.png");
+            EXPECT_LT(
+                test::meanDifference(hidden, bare, {screenOf(*scheme.findChild("Fire")), Vec2(24)}),
+                0.02f);
+            const Vec2 middle(640, 360);
+            feed_->next([=](Input& in) {
+                in.touchDown(0, middle);
+                in.touchUp(0, middle);
+            });
             step(2);
         }
         if (p.fire) {

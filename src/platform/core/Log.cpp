@@ -13,7 +13,7 @@ Log::~Log() {
 bool Log::openFile(const std::string& path, std::size_t maxBytes, std::size_t files) {
     try {
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, maxBytes, files);
-        file_ = std::make_shared<spdlog::logger>("wreck-arena", sink);
+        file_ = std::make_shared<spdlog::logger>("file", sink);
         file_->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
         file_->set_level(spdlog::level::debug);
         file_->flush_on(spdlog::level::info);

@@ -21,11 +21,11 @@ union SDL_Event;
 namespace wa {
 
 struct WindowSettings {
-    std::string title = "Wreck Arena";
+    std::string title;              // the program's name, in the title bar
     int width = 0, height = 0;      // pixels; 0: the remembered size
     std::optional<bool> fullscreen; // unset: as remembered (windowed the first time)
     bool vsync = true;
-    std::string stateFile = WindowState::defaultFile(); // empty: nothing remembered
+    std::string stateFile; // where the size is remembered; empty: nowhere
 };
 
 class Window {

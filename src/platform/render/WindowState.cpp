@@ -7,17 +7,6 @@
 
 namespace wa {
 
-std::string WindowState::defaultFile() {
-    std::filesystem::path base;
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
-        base = state;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = std::filesystem::path(home) / ".local" / "state";
-    else
-        return {};
-    return (base / "wreck-arena" / "window.txt").string();
-}
-
 WindowState WindowState::load(const std::string& file) {
     WindowState s;
     if (file.empty()) return s;

@@ -1,6 +1,5 @@
 // WindowState: the window's size and fullscreen choice, remembered across runs in a small
-// text file ("width height fullscreen"), by default under
-// $XDG_STATE_HOME/wreck-arena/ (else ~/.local/state/wreck-arena/).
+// text file ("width height fullscreen") that the program names.
 #pragma once
 
 #include <string>
@@ -13,8 +12,6 @@ struct WindowState {
 
     static constexpr int kMinWidth = 320, kMinHeight = 240, kMaxSide = 16384;
 
-    // The default file, or empty when neither XDG_STATE_HOME nor HOME is set.
-    static std::string defaultFile();
     // The remembered state; defaults when the file is missing or unreadable.
     static WindowState load(const std::string& file);
     // Creates the folder as needed; false when the file cannot be written.

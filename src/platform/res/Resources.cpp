@@ -10,7 +10,7 @@ namespace wa {
 
 namespace fs = std::filesystem;
 
-Resources::Resources(Log* log) : Resources(findRoot(), log) {}
+Resources::Resources(Log* log, const ResourceSearch& search) : Resources(findRoot(search), log) {}
 
 Resources::Resources(fs::path root, Log* log) : root_(std::move(root)), log_(log) {}
 
@@ -55,15 +55,18 @@ std::optional<std::string> Resources::loadText(std::string_view path) const {
     return std::nullopt;
 }
 
-fs::path Resources::findRoot() {
-    if (const char* env = std::getenv("WRECK_ARENA_RESOURCES"); env && *env) return env;
+fs::path Resources::findRoot(const ResourceSearch& search) {
+    if (!search.environmentVariable.empty())
+        if (const char* env = std::getenv(search.environmentVariable.c_str()); env && *env)
+            return env;
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         const fs::path dir = exe.parent_path();
-        for (const fs::path& candidate :
-             {dir / "resources", dir / ".." / "share" / "wreck-arena" / "resources"})
-            if (fs::is_directory(candidate, ec)) return candidate.lexically_normal();
+        if (fs::is_directory(dir / "resources", ec)) return (dir / "resources").lexically_normal();
+        const fs::path shared = dir / ".." / "share" / search.installFolder / "resources";
+        if (!search.installFolder.empty() && fs::is_directory(shared, ec))
+            return shared.lexically_normal();
     }
     return fs::path(WA_SOURCE_DIR) / "resources";
 }

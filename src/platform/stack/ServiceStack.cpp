@@ -25,7 +25,7 @@ ServiceStack addServiceStack(Engine& engine, const ServiceStackDef& def) {
     s.resources =
         def.resources
             ? &engine.addService(std::make_unique<Resources>(*def.resources, &engine.log()))
-            : &engine.addService(std::make_unique<Resources>(&engine.log()));
+            : &engine.addService(std::make_unique<Resources>(&engine.log(), def.resourceSearch));
     if (def.language) s.language = &engine.addService(std::make_unique<SystemLanguageSource>());
     if (def.store) s.store = &engine.addService(std::make_unique<ProfileStore>(engine.log()));
     if (def.physics) s.physics = &engine.addService(std::make_unique<Physics>());

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/core/Engine.h"
+#include "platform/res/Resources.h"
 
 #include <filesystem>
 #include <optional>
@@ -20,7 +21,6 @@ class Input;
 class Physics;
 class ProfileStore;
 class RenderService;
-class Resources;
 class SdlInputPump;
 class SystemLanguageSource;
 class TweenService;
@@ -29,8 +29,9 @@ class Window;
 
 struct ServiceStackDef {
     Window* window = nullptr; // SDL input and OpenGL drawing into it; none: headless
-    // Root of the text resources; none: the built-in search (beside the program).
+    // Root of the text resources; none: found by resourceSearch.
     std::optional<std::filesystem::path> resources;
+    ResourceSearch resourceSearch;
     bool input = true;    // Input (and the SDL pump when there is a window)
     bool language = true; // SystemLanguageSource
     bool store = true;    // ProfileStore, not yet opened

@@ -60,23 +60,5 @@ TEST_F(WindowStateTest, UnwritablePlaceIsReportedNotFatal) {
     EXPECT_FALSE(s.save(""));
 }
 
-TEST_F(WindowStateTest, DefaultFileFollowsTheStateHome) {
-    const char* oldState = std::getenv("XDG_STATE_HOME");
-    const std::string saved = oldState ? oldState : "";
-    ::setenv("XDG_STATE_HOME", "/tmp/state-home", 1);
-    EXPECT_EQ(WindowState::defaultFile(), "/tmp/state-home/wreck-arena/window.txt");
-    ::setenv("XDG_STATE_HOME", "", 1);
-    const char* home = std::getenv("HOME");
-    if (home && *home) {
-        EXPECT_EQ(WindowState::defaultFile(),
-                  (fs::path(home) / ".local/state/wreck-arena/window.txt").string());
-    }
-    if (oldState) {
-        ::setenv("XDG_STATE_HOME", saved.c_str(), 1);
-    } else {
-        ::unsetenv("XDG_STATE_HOME");
-    }
-}
-
 } // namespace
 } // namespace wa

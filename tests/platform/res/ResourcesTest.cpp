@@ -78,23 +78,19 @@ TEST_F(ResourcesFixture, SetRootSwitchesFolders) {
     EXPECT_EQ(resources.loadText("WORDS/EN"), std::nullopt);
 }
 
-TEST(ResourcesRoot, EnvironmentOverridesTheSearchWhenSet) {
-    const char* saved = std::getenv("WRECK_ARENA_RESOURCES");
-    const std::string keep = saved ? saved : "";
-
-    ::setenv("WRECK_ARENA_RESOURCES", "/some/where", 1);
-    EXPECT_EQ(Resources::findRoot(), std::filesystem::path("/some/where"));
+TEST(ResourcesRoot, TheProgramsEnvironmentVariableOverridesTheSearchWhenSet) {
+    const ResourceSearch search{"WA_TEST_RESOURCES", "some-game"};
+    ::setenv("WA_TEST_RESOURCES", "/some/where", 1);
+    EXPECT_EQ(Resources::findRoot(search), std::filesystem::path("/some/where"));
+    EXPECT_NE(Resources::findRoot({}), std::filesystem::path("/some/where"))
+        << "a search that names no variable reads none";
 
     // Empty counts as unset: the search falls through to a folder that exists (this test
     // program has no resources beside it, so the source tree's).
-    ::setenv("WRECK_ARENA_RESOURCES", "", 1);
-    const auto found = Resources::findRoot();
+    ::setenv("WA_TEST_RESOURCES", "", 1);
+    const auto found = Resources::findRoot(search);
     EXPECT_TRUE(std::filesystem::is_directory(found)) << found;
-
-    if (saved)
-        ::setenv("WRECK_ARENA_RESOURCES", keep.c_str(), 1);
-    else
-        ::unsetenv("WRECK_ARENA_RESOURCES");
+    ::unsetenv("WA_TEST_RESOURCES");
 }
 
 } // namespace
