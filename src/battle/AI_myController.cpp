@@ -30,14 +30,21 @@ void AI_myController::FindTarget() {
     if (choices == 1 && (player ? player->ref() : m->startPos[0]) == oldTarget) return;
     Random& rnd = engine().random();
     ObjectRef candidate;
-    do {
+    // Slots whose objects are gone read as absent: a bounded number of draws, so a list of
+    // dead slots without a player cannot hold the frame for ever.
+    for (int draw = 0; draw < kMaxTargetDraws && (!candidate || candidate == oldTarget); ++draw) {
         if (rnd.rangeInclusive(0, 99) >= 50)
             candidate = player ? player->ref() : ObjectRef();
         else if (slots > 0)
             candidate = m->startPos[static_cast<std::size_t>(rnd.rangeInclusive(0, slots - 1))];
         else
             candidate = ObjectRef();
-    } while (!candidate || candidate == oldTarget);
+    }
+    if (!candidate || candidate == oldTarget) {
+        engine().log().warning("battle: no new target for {} in {} draws, keeping the old one",
+                               gameObject().name(), kMaxTargetDraws);
+        return;
+    }
     target = candidate;
     oldTarget = target;
     if (auto* ai = gameObject().getComponent<AICarController>()) ai->setChaseTarget(target.get());

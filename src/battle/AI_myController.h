@@ -13,6 +13,7 @@ public:
     ObjectRef target, oldTarget;
 
     static constexpr float kReachedDistance = 10; // m, in the bot's own frame
+    static constexpr int kMaxTargetDraws = 64;    // then the old target is kept, with a warning
 
     void FindTarget();
 

@@ -56,6 +56,23 @@ TEST_F(AI_myControllerTest, NoTargetTwiceInARowAndAfterThePlayerASlot) {
     EXPECT_GT(slotToSlot, 0) << "a slot may follow another slot";
 }
 
+TEST_F(AI_myControllerTest, WithNoLiveTargetTheDrawEndsAndKeepsTheOldTarget) {
+    GameObject& bot = *bots()[0];
+    AI_myController& t = targeting(bot);
+    const ObjectRef before = t.target;
+    // Slots that are gone and no player: nothing can be drawn.
+    for (ObjectRef& slot : main3D().startPos)
+        slot.reset();
+    main3D().playerCar.reset();
+    lines.clear();
+    t.FindTarget();
+    EXPECT_TRUE(t.target == before);
+    EXPECT_EQ(count("battle: no new target for " + bot.name() + " in " +
+                    std::to_string(AI_myController::kMaxTargetDraws) +
+                    " draws, keeping the old one"),
+              1);
+}
+
 TEST_F(AI_myControllerTest, ABotCloseToThePlayerItChasesHeadsForASlot) {
     GameObject& bot = *bots()[0];
     AI_myController& t = targeting(bot);

@@ -9,7 +9,7 @@ namespace wa {
 
 GameObject::GameObject(Scene& scene, std::string name)
     : scene_(&scene), registry_(&scene.engine().registry()), name_(std::move(name)) {
-    slot_ = registry_->add(this);
+    slot_ = registry_->add(this, Registry::Kind::Object);
 }
 
 GameObject::~GameObject() {
@@ -159,7 +159,7 @@ std::string GameObject::path() const {
 void GameObject::attach(std::unique_ptr<Component> c, std::uint8_t frameCalls) {
     c->object_ = this;
     c->frameCalls_ = frameCalls;
-    c->slot_ = registry_->add(c.get());
+    c->slot_ = registry_->add(c.get(), Registry::Kind::Component);
     scene_->queueAwake(*c);
     components_.push_back(std::move(c));
 }

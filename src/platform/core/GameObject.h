@@ -168,4 +168,14 @@ template <class T> Ref<T>::Ref(T* target) {
     id_ = target->slot();
 }
 
+template <class T> bool Ref<T>::readsItsType() const {
+    void* p = registry_ ? registry_->get(id_) : nullptr;
+    if (!p) return true;
+    if constexpr (std::is_same_v<T, GameObject>)
+        return registry_->kind(id_) == Registry::Kind::Object;
+    else
+        return registry_->kind(id_) == Registry::Kind::Component &&
+               dynamic_cast<T*>(static_cast<Component*>(p)) != nullptr;
+}
+
 } // namespace wa

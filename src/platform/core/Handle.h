@@ -1,8 +1,11 @@
 // Handles: weak references by index plus generation. A handle to a destroyed object or
 // component reads as absent; nothing dangles. The registry belongs to the engine, which
 // outlives every scene; game statics holding handles are reset when a test starts.
+// Each slot knows whether it holds an object or a component, and debug builds check that
+// a handle reads the type it was made for.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -20,7 +23,9 @@ struct SlotId {
 
 class Registry {
 public:
-    SlotId add(void* target) {
+    enum class Kind : std::uint8_t { Object, Component };
+
+    SlotId add(void* target, Kind kind) {
         std::uint32_t index;
         if (!free_.empty()) {
             index = free_.back();
@@ -32,6 +37,7 @@ public:
             free_.reserve(slots_.capacity());
         }
         slots_[index].target = target;
+        slots_[index].kind = kind;
         return {index, slots_[index].generation};
     }
     void remove(SlotId id) {
@@ -46,12 +52,15 @@ public:
                slots_[id.index].generation == id.generation;
     }
     void* get(SlotId id) const { return alive(id) ? slots_[id.index].target : nullptr; }
+    // What a live slot holds; Object for a dead one.
+    Kind kind(SlotId id) const { return alive(id) ? slots_[id.index].kind : Kind::Object; }
     std::size_t liveCount() const { return slots_.size() - free_.size(); }
 
 private:
     struct Slot {
         void* target = nullptr;
         std::uint32_t generation = 1;
+        Kind kind = Kind::Object;
     };
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
@@ -68,11 +77,15 @@ public:
         if (!registry_) return nullptr;
         void* p = registry_->get(id_);
         if (!p) return nullptr;
+        assert(readsItsType());
         if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>)
             return static_cast<T*>(static_cast<Component*>(p));
         else
             return static_cast<T*>(p);
     }
+    // Absent, or a live target of type T: a handle made from a slot of another kind or
+    // another component type is a programming error (defined in GameObject.h).
+    bool readsItsType() const;
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

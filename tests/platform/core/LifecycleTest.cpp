@@ -149,6 +149,22 @@ TEST_F(EngineFixture, HandlesReadAbsentAfterDestruction) {
     EXPECT_TRUE(other.ref());
 }
 
+TEST_F(EngineFixture, AHandleMadeForAnotherTypeIsCaught) {
+    GameObject& o = scene->createObject("o");
+    auto& plain = o.addComponent<UpdatesOnly>();
+    auto& late = o.addComponent<AlsoLate>();
+    Registry* r = &engine.registry();
+    EXPECT_TRUE(ObjectRef(&o).readsItsType());
+    EXPECT_TRUE(Ref<UpdatesOnly>(&late).readsItsType()) << "a base reads its derived type";
+    // The same slots read through handles of the wrong kind or component type.
+    EXPECT_FALSE(ObjectRef(r, plain.slot()).readsItsType());
+    EXPECT_FALSE(Ref<UpdatesOnly>(r, o.slot()).readsItsType());
+    EXPECT_FALSE(Ref<AlsoLate>(r, plain.slot()).readsItsType());
+    scene->destroy(o);
+    step(0);
+    EXPECT_TRUE(Ref<AlsoLate>(r, plain.slot()).readsItsType()) << "absent reads as absent";
+}
+
 TEST_F(EngineFixture, DestroyAfterDelayFollowsScaledTime) {
     GameObject& o = scene->createObject("o");
     ObjectRef r = o.ref();
