@@ -92,9 +92,10 @@ const InputCase kInputCases[] = {
          i.touchDown(0, {0, 100});
      },
      {.gas = 1, .steer = -1}},
-    {"mouse released",
+    {"mouse released a frame later",
      [](Input& i) {
          i.touchDown(0, {1000, 300});
+         i.gatherInput();
          i.touchUp(0, {1000, 300});
      },
      {}},
