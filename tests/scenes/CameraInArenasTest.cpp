@@ -1,13 +1,12 @@
 // The chase camera in the real arenas, headless: a car parked with its tail to a wall or a
 // container stack keeps the camera on its own side, with nothing of the scenery between
-// the car and the camera.
+// the car and the camera, and the car in view.
 #include "platform/render/Camera.h"
 #include "platform/vehicle/CameraRig.h"
 #include "platform/vehicle/CarController.h"
-#include "scenes/cars/CarDesign.h"
-#include "scenes/cars/CarTemplates.h"
 
 #include "ArenaFixture.h"
+#include "BackedAgainstScenery.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +23,6 @@ struct BackedAgainst {
     Vec3 back; // towards the scenery, flat
 };
 
-constexpr float kTailGap = 0.4f; // metres between the car's tail and the scenery
-
 class CameraInArenasTest : public ::testing::TestWithParam<BackedAgainst> {};
 
 TEST_P(CameraInArenasTest, ACarBackedAgainstSceneryKeepsTheCameraOnItsSide) {
@@ -33,13 +30,9 @@ TEST_P(CameraInArenasTest, ACarBackedAgainstSceneryKeepsTheCameraOnItsSide) {
     ArenaRun arena(c.arena);
     PhysicsWorld& physics = arena.physics();
     RaycastHit face;
-    ASSERT_TRUE(physics.raycast(c.from, c.back, face, 60, kAllLayers, QueryTriggers::Ignore,
-                                nullptr, QueryScope::Scenery))
-        << c.what << " not found";
-    const float halfLength = carDesign(0).length * 0.5f;
-    const Vec3 spot = face.point - c.back * (halfLength + kTailGap);
-    GameObject& car = arena.scene().instantiate(carTemplate(0), Vec3(spot.x, 0.2f, spot.z),
-                                                lookRotation(-c.back));
+    GameObject* parked = parkBackedAgainst(arena.scene(), c.from, c.back, face);
+    ASSERT_NE(parked, nullptr) << c.what << " not found";
+    GameObject& car = *parked;
     arena.h.run(1);
     GameObject& rigObject = CameraRig::build(arena.scene());
     CameraRig& rig = *rigObject.getComponent<CameraRig>();
@@ -68,6 +61,9 @@ TEST_P(CameraInArenasTest, ACarBackedAgainstSceneryKeepsTheCameraOnItsSide) {
                              << hit.collider.get()->name() << " (" << c.what << ")";
         EXPECT_GT(glm::dot(camera - face.point, -c.back), rig.clearance * 0.9f)
             << "frame " << frame << ": the near plane reaches into the " << c.what;
+        const Vec3 seen = rig.camera()->worldToViewportPoint(middle);
+        EXPECT_TRUE(seen.z > 0 && seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
+            << "frame " << frame << ": the car's middle is at " << seen.x << ", " << seen.y;
     }
     EXPECT_LT(glm::dot(eye.position() - car.position(), car.forward()), -1.f)
         << "still behind the car";

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/vehicle/CarController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wa {
@@ -15,9 +16,17 @@ float headingOf(const GameObject& o) {
     return glm::degrees(std::atan2(f.x, f.z));
 }
 
-// m above the car's origin (its ground point) the clear way to the pivot starts: inside the
-// body, which the casts pass over, and clear of the ground under it.
+// m above the car's origin (its ground point): where the clear way to the pivot starts
+// (inside the body, which the casts pass over, and clear of the ground under it), and the
+// point a pulled-in camera keeps where the full boom shows it.
 constexpr float kCarMiddle = 0.8f;
+constexpr float kMostTilt = 45; // degrees a pulled-in camera may look further down
+
+// Degrees below the view axis at which a camera `boom` behind the pivot sees `m` (the
+// pivot's frame).
+float angleBelow(const Vec3& m, float boom) {
+    return glm::degrees(std::atan2(-m.y, m.z + boom));
+}
 } // namespace
 
 GameObject& CameraRig::build(Scene& scene, const std::string& name) {
@@ -86,9 +95,10 @@ void CameraRig::lateUpdate() {
     const float follow = 1.f - std::exp(-followSharpness * dt);
     const float turn = 1.f - std::exp(-turnSharpness * dt);
     const Vec3 at = root.position() + (o.position() - root.position()) * follow;
+    const Vec3 middle = o.position() + Vec3(0, kCarMiddle, 0);
     const float yaw = lerpAngle(root.eulerAngles().y, headingOf(o), turn);
     root.setPositionAndRotation(at, eulerToQuat({0, yaw, 0}));
-    p->setPosition(clearPivot(o.position() + Vec3(0, kCarMiddle, 0), at + Vec3(0, height, 0)));
+    p->setPosition(clearPivot(middle, at + Vec3(0, height, 0)));
     p->setLocalRotation(eulerToQuat({pitch, 0, 0}));
 
     // In at once, so no frame shows the inside of a wall; out gently, so a post passing
@@ -107,7 +117,10 @@ void CameraRig::lateUpdate() {
         shake_ = std::max(0.f, shake_ - shakeDecay * dt);
     }
     c->setLocalPosition(Vec3(0, 0, -boom_) + jitter);
-    c->setLocalRotation(Quat(1, 0, 0, 0));
+    // Closer in, it looks further down, so the car stays where the full boom shows it.
+    const Vec3 seen = p->inverseTransformPoint(middle);
+    const float tilt = angleBelow(seen, boom_) - angleBelow(seen, distance);
+    c->setLocalRotation(eulerToQuat({std::clamp(tilt, 0.f, kMostTilt), 0, 0}));
 }
 
 } // namespace wa

@@ -4,8 +4,9 @@
 // wa::Camera). build() makes all three. The followed car can be cleared and set again;
 // setting one puts the rig behind it at once. Hard hits on the car shake the camera.
 // Scenery between the car and the camera's wanted place (a wall behind a reversing car, a
-// container stack) pulls the camera in at once, and it eases back out once the way is clear;
-// cars, triggers and anything else on a rigid body never push it.
+// container stack) pulls the camera in at once, looking further down to keep the car in
+// view, and it eases back out once the way is clear; cars, triggers and anything else on a
+// rigid body never push it.
 // Does not: draw (the render service draws its Camera). Depends on: core, render/Camera,
 // physics (sphere casts against the scenery).
 #pragma once
