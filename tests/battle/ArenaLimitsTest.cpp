@@ -96,7 +96,7 @@ TEST_F(ArenaLimitsTest, RespawnZonesReturnOnlyBodiesTaggedAsBots) {
         if (c.returned) continue;
         EXPECT_LT(glm::length(Vec2(car.position().x - at.x, car.position().z - at.z)), 1);
     }
-    EXPECT_EQ(count("enemie Body"), 1);
+    EXPECT_EQ(count("battle: Body (tag enemie) enters a respawn zone"), 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,19 +39,27 @@ public:
     void write(LogLevel level, std::string_view line);
 
     template <class... A> void debug(fmt::format_string<A...> f, A&&... a) {
-        write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+        format(LogLevel::Debug, f, std::forward<A>(a)...);
     }
     template <class... A> void info(fmt::format_string<A...> f, A&&... a) {
-        write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+        format(LogLevel::Info, f, std::forward<A>(a)...);
     }
     template <class... A> void warning(fmt::format_string<A...> f, A&&... a) {
-        write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
+        format(LogLevel::Warning, f, std::forward<A>(a)...);
     }
     template <class... A> void error(fmt::format_string<A...> f, A&&... a) {
-        write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+        format(LogLevel::Error, f, std::forward<A>(a)...);
     }
 
 private:
+    // Lines up to a few hundred characters are formatted on the stack, so a frame that
+    // logs allocates nothing for it.
+    template <class... A> void format(LogLevel level, fmt::format_string<A...> f, A&&... a) {
+        fmt::memory_buffer line;
+        fmt::format_to(std::back_inserter(line), f, std::forward<A>(a)...);
+        write(level, std::string_view(line.data(), line.size()));
+    }
+
     Handler handler_;
     std::shared_ptr<spdlog::logger> file_;
 };
