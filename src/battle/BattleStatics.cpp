@@ -6,8 +6,6 @@
 #include "battle/SpawnWindow.h"
 #include "battle/Timer.h"
 #include "battle/WallCollider.h"
-#include "controls/Controls.h"
-#include "controls/TypeControls.h"
 #include "weapons/AIMPosition.h"
 
 namespace wa {
@@ -21,8 +19,6 @@ void resetBattleStatics() {
     SpawnWindow::Instance.reset();
     WallCollider::restarting.reset();
     OverGame::isOverGame = false;
-    Controls::onSchemeLabels = {};
-    TypeControls::killCount = {};
 }
 
 } // namespace wa

@@ -1,7 +1,7 @@
 #include "scenes/RunStatics.h"
 
 #include "battle/BattleStatics.h"
-#include "controls/ShotBTN.h"
+#include "controls/ControlsStatics.h"
 #include "localization/LocalizationStatics.h"
 #include "profile/Characteristics.h"
 #include "profile/GarageState.h"
@@ -19,7 +19,7 @@ void resetRunStatics() {
     StartScene::fromStartScene = true;
     StartScene::nextScene = "MainMenu";
     LoadingScene::sceneName.clear();
-    ShotBTN::resetStatics();
+    resetControlsStatics();
     resetBattleStatics();
 }
 

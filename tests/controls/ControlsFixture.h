@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/Controls.h"
+#include "controls/ControlsStatics.h"
 #include "controls/Joystick.h"
 #include "controls/ShotBTN.h"
 #include "controls/TypeControls.h"
@@ -17,13 +18,6 @@
 #include <vector>
 
 namespace wa::test {
-
-inline void resetControlsStatics() {
-    Controls::resetStatics();
-    Joystick::resetStatics();
-    ShotBTN::resetStatics();
-    TypeControls::resetStatics();
-}
 
 class ControlsFixture : public UiFixture {
 protected:

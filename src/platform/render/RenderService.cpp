@@ -86,6 +86,9 @@ void RenderService::removeCamera(Camera& c) {
 }
 void RenderService::addRenderer(MeshRenderer& r) {
     addTo(renderers_, r);
+    // Every renderer may turn visible or not in one frame (a camera cut, a respawn): room
+    // for that now keeps the visibility pass from allocating.
+    if (transitions_.capacity() < renderers_.size()) transitions_.reserve(renderers_.capacity());
 }
 void RenderService::removeRenderer(MeshRenderer& r) {
     removeFrom(renderers_, r);

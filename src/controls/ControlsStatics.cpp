@@ -1,0 +1,17 @@
+#include "controls/ControlsStatics.h"
+
+#include "controls/Controls.h"
+#include "controls/Joystick.h"
+#include "controls/ShotBTN.h"
+#include "controls/TypeControls.h"
+
+namespace wa {
+
+void resetControlsStatics() {
+    Controls::resetStatics();
+    Joystick::resetStatics();
+    ShotBTN::resetStatics();
+    TypeControls::resetStatics();
+}
+
+} // namespace wa
