@@ -5,16 +5,11 @@
 #include "app/MatchReport.h"
 #include "app/Paths.h"
 #include "localization/Words.h"
-#include "platform/gui/ImmediateGui.h"
-#include "platform/input/Input.h"
-#include "platform/input/SdlInputPump.h"
 #include "platform/input/SystemLanguage.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/Window.h"
-#include "platform/res/Resources.h"
+#include "platform/stack/ServiceStack.h"
 #include "platform/store/ProfileStore.h"
-#include "platform/tween/TweenService.h"
 #include "platform/ui/UiModule.h"
 #include "profile/Game.h"
 #include "profile/Prefs.h"
@@ -80,22 +75,15 @@ GameRun::GameRun(const Options& options) : options_(options) {
     Game::Bind(engine_.get());
 
     if (!options_.headless && !openWindow()) return;
-    auto& input = engine_->addService(std::make_unique<Input>());
-    if (window_)
-        engine_->addService(std::make_unique<SdlInputPump>(*engine_, input, window_.get()));
-    engine_->addService(std::make_unique<Resources>(
-        &engine_->log(), ResourceSearch{kResourcesVariable, kGameFolder}));
-    if (!setUpLanguage() || !setUpProfile()) return;
-    engine_->addService(std::make_unique<Physics>());
-    auto& render = window_
-                       ? engine_->addService(std::make_unique<RenderService>(*engine_, *window_))
-                       : engine_->addService(std::make_unique<RenderService>(*engine_));
-    engine_->addService(std::make_unique<TweenService>(*engine_));
-    auto& ui = engine_->addService(std::make_unique<UiModule>(*engine_, &render.canvas()));
+    ServiceStackDef def;
+    def.window = window_.get();
+    def.resourceSearch = {kResourcesVariable, kGameFolder};
+    const ServiceStack services = addServiceStack(*engine_, def);
+    if (!setUpLanguage(*services.language) || !setUpProfile(*services.store)) return;
     // Labels shape in the word table's language, so Han characters take its forms.
+    UiModule& ui = *services.ui;
     ui.setLanguage(Words::GetLocalization());
     Words::onLanguageChanged.add([&ui] { ui.setLanguage(Words::GetLocalization()); });
-    engine_->addService(std::make_unique<ImmediateGui>(*engine_, &render.canvas()));
 
     engine_->addService(std::make_unique<MatchReport>([](std::string_view report) {
         std::fwrite(report.data(), 1, report.size(), stdout);
@@ -163,8 +151,7 @@ void GameRun::fail(int status, std::string why) {
     error_ = std::move(why);
 }
 
-bool GameRun::setUpLanguage() {
-    auto& language = engine_->addService(std::make_unique<SystemLanguageSource>());
+bool GameRun::setUpLanguage(SystemLanguageSource& language) {
     if (options_.language.empty()) return true;
     const SystemLanguage l = systemLanguageFromCode(options_.language);
     if (l == SystemLanguage::Unknown) {
@@ -175,8 +162,7 @@ bool GameRun::setUpLanguage() {
     return true;
 }
 
-bool GameRun::setUpProfile() {
-    auto& store = engine_->addService(std::make_unique<ProfileStore>(engine_->log()));
+bool GameRun::setUpProfile(ProfileStore& store) {
     const auto path = profilePath(options_);
     const StoreOpenResult opened = store.open(path);
     if (!opened.ok()) {

@@ -12,6 +12,8 @@
 
 namespace wa {
 
+class ProfileStore;
+class SystemLanguageSource;
 class Window;
 
 class GameRun {
@@ -33,8 +35,8 @@ public:
 
 private:
     void fail(int status, std::string why);
-    bool setUpProfile();
-    bool setUpLanguage();
+    bool setUpProfile(ProfileStore& store);
+    bool setUpLanguage(SystemLanguageSource& language);
 
     bool openWindow();
     void pace();
