@@ -133,8 +133,9 @@ void Characteristics::FirstLaunch() {
     Prefs::SetIntPrefs(Prefs::typeMainWeapon, 0);
     for (int car = 0; car <= 11; ++car)
         Prefs::SetIntPrefs(Prefs::Key(Prefs::lockCar, car), car == 0 ? 0 : 1);
-    for (int weapon = 0; weapon <= 9; ++weapon)
-        Prefs::SetIntPrefs(Prefs::Key(Prefs::lockWeapon, weapon), weapon <= 1 ? 0 : 1);
+    for (int weapon = 0; weapon < shopWeapons; ++weapon)
+        Prefs::SetIntPrefs(Prefs::Key(Prefs::lockWeapon, weapon),
+                           weapon < weaponsOwnedAtFirstLaunch ? 0 : 1);
     for (int level = 0; level <= 5; ++level)
         Prefs::SetIntPrefs(Prefs::Key(Prefs::lockLevel, level), level == 0 ? 0 : 1);
     Prefs::SetIntPrefs(Prefs::activeLevel, 0);

@@ -34,8 +34,11 @@ public:
         Prefs::car7, Prefs::car8, Prefs::car9, Prefs::car10, Prefs::car11};
     static constexpr std::array<int, 12> priceCar{0,    400,  500,  1000, 2000, 3000,
                                                   4000, 5000, 6000, 7000, 8000, 9000};
+    // By shop weapon index; the last price has no weapon.
     static constexpr std::array<int, 11> priceWeapon{100, 200, 300, 400, 500, 500,
                                                      500, 500, 600, 700, 800};
+    static constexpr int shopWeapons = 10;              // lockWeapon is seeded for each
+    static constexpr int weaponsOwnedAtFirstLaunch = 2; // the shop indices below it
     // By arena id.
     static constexpr std::array<int, 5> timeRaceSeconds{90, 180, 240, 300, 300};
     static constexpr std::array<int, 5> mustKillingEnemies{10, 13, 15, 20, 25};

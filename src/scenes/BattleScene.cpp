@@ -29,19 +29,9 @@
 #include "scenes/arenas/ArenaLayout.h"
 #include "scenes/cars/CarDesign.h"
 #include "scenes/cars/CarTemplates.h"
-#include "scenes/cars/WeaponModels.h"
 #include "scenes/hud/ControlsHud.h"
-#include "weapons/BigGun.h"
 #include "weapons/CarCharacteristics.h"
-#include "weapons/Firegun.h"
-#include "weapons/Jackhammer.h"
-#include "weapons/Machinegun.h"
-#include "weapons/Mine.h"
-#include "weapons/Minigun.h"
-#include "weapons/RPK.h"
-#include "weapons/Rocket1Gun.h"
-#include "weapons/Saw.h"
-#include "weapons/SelfGuidedWeapon.h"
+#include "weapons/WeaponDefs.h"
 
 #include <memory>
 #include <vector>
@@ -52,46 +42,6 @@ namespace {
 
 constexpr const char* kCameraRig = "CameraRig";
 constexpr float kRadarSize = 200; // virtual pixels across
-
-// Per-hit damage of each weapon, by shop index (the flamethrower's is its own default).
-constexpr float kDamage[kWeaponCount] = {4, 8, 3, 12, 150, 100, 250, 6, 0, 300};
-
-void addWeaponComponent(GameObject& weapon, int shopIndex) {
-    Gun* gun = nullptr;
-    switch (shopIndex) {
-    case 0:
-        gun = &weapon.addComponent<Minigun>();
-        break;
-    case 1:
-        gun = &weapon.addComponent<BigGun>();
-        break;
-    case 2:
-        gun = &weapon.addComponent<Saw>();
-        break;
-    case 3:
-        gun = &weapon.addComponent<Jackhammer>();
-        break;
-    case 4:
-        gun = &weapon.addComponent<Rocket1Gun>();
-        break;
-    case 5:
-        gun = &weapon.addComponent<RPK>();
-        break;
-    case 6:
-        gun = &weapon.addComponent<Mine>();
-        break;
-    case 7:
-        gun = &weapon.addComponent<Machinegun>();
-        break;
-    case 8:
-        gun = &weapon.addComponent<Firegun>();
-        break;
-    default:
-        gun = &weapon.addComponent<SelfGuidedWeapon>();
-        break;
-    }
-    gun->damageBullet = kDamage[shopIndex];
-}
 
 // An effect that plays once and removes itself.
 Template effect(ParticleSettings settings, float lifetime) {
@@ -302,11 +252,13 @@ Template battleCarTemplate(int carIndex) {
         GameObject& car = carTemplate(carIndex)(s);
         car.addComponent<AICarController>().setEnabled(false);
         auto& loadout = car.addComponent<CarCharacteristics>();
-        for (int w = 0; w < kWeaponCount; ++w)
-            if (GameObject* weapon = car.findChild(kWeaponSlots[w].name)) {
-                addWeaponComponent(*weapon, w);
+        for (int w = 0; w < kWeaponCount; ++w) {
+            const WeaponDef& def = kWeaponDefs[static_cast<std::size_t>(w)];
+            if (GameObject* weapon = car.findChild(def.object)) {
+                def.addComponent(*weapon).setHitDamage(def.hitDamage);
                 loadout.setWeaponObject(w, weapon);
             }
+        }
         loadout.spark = sparkEffect();
         loadout.redSphere = redSphere();
         auto& health = car.addComponent<Health>();

@@ -5,6 +5,7 @@
 #include "profile/Layers.h"
 #include "scenes/UiKit.h"
 #include "shell/LoadingScene.h"
+#include "weapons/WeaponDefs.h"
 
 namespace wa {
 
@@ -31,10 +32,8 @@ void buildLoadingScene(Scene& s) {
     loading.weapon = Ref<Sprite2D>(&weapon);
     loading.spinner = spinner.gameObject().ref();
     loading.loadingLabel = title.gameObject().ref();
-    for (const char* name :
-         {"weapon_minigun", "weapon_bigminigun", "weapon_rocket", "weapon_flame", "weapon_saw",
-          "weapon_machinegun", "weapon_jackhammer", "weapon_rpk", "weapon_tnt", "weapon_guided"})
-        if (Sprite sprite = uiSprite(s, name)) loading.weaponsArray.push_back(sprite);
+    for (const WeaponDef& w : kWeaponDefs)
+        if (Sprite sprite = uiSprite(s, w.icon)) loading.weaponsArray.push_back(sprite);
 }
 
 } // namespace wa

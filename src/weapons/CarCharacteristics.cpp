@@ -11,37 +11,16 @@
 #include "weapons/CarHealth.h"
 #include "weapons/Gun.h"
 #include "weapons/SelfGuidedWeapon.h"
+#include "weapons/WeaponDefs.h"
 
+#include <algorithm>
 #include <array>
 
 namespace wa {
 
 namespace {
 
-constexpr int kShopWeapons = 10;
 constexpr float kMaxLevel = static_cast<float>(Characteristics::maxCharacteristics);
-
-struct WeaponRow {
-    ObjectRef CarCharacteristics::*object;
-    weaponType type;
-    bool setsOwner; // the saw and the jackhammer work without knowing their car
-};
-
-constexpr std::array<WeaponRow, kShopWeapons> kWeapons{{
-    {&CarCharacteristics::minigun, weaponType::Minigun, true},
-    {&CarCharacteristics::bigGun, weaponType::bigMinigun, true},
-    {&CarCharacteristics::Saw, weaponType::saw, false},
-    {&CarCharacteristics::Jackhammer, weaponType::jackhammer, false},
-    {&CarCharacteristics::rocket1, weaponType::rocket1, true},
-    {&CarCharacteristics::rpk, weaponType::rpk, true},
-    {&CarCharacteristics::tnt, weaponType::tnt, true},
-    {&CarCharacteristics::machinegun, weaponType::mashingun, true},
-    {&CarCharacteristics::firegun, weaponType::firegun, true},
-    {&CarCharacteristics::selfGuidedRocket, weaponType::selfGuidedRocket, true},
-}};
-
-// Bot weapon index → shop index.
-constexpr std::array<int, 4> kBotWeapons{0, 1, 4, 8};
 
 struct BotArena {
     int armedAbove;       // armed when 0..99 draws above this (-1: always)
@@ -57,6 +36,9 @@ constexpr std::array<BotArena, 5> kBotArenas{{
     {-1, 3, 800, 1.3f},
     {-1, 3, 1000, 1.4f},
 }};
+static_assert(std::ranges::all_of(kBotArenas,
+                                  [](const BotArena& a) { return a.pool < kBotWeaponCount; }),
+              "every arena draws from the bots' weapons");
 
 void setActive(const ObjectRef& ref, bool on) {
     if (GameObject* o = ref.get()) o->setActive(on);
@@ -65,13 +47,12 @@ void setActive(const ObjectRef& ref, bool on) {
 } // namespace
 
 GameObject* CarCharacteristics::weaponObject(int shopIndex) const {
-    if (shopIndex < 0 || shopIndex >= kShopWeapons) return nullptr;
-    return (this->*kWeapons[static_cast<std::size_t>(shopIndex)].object).get();
+    const WeaponDef* def = weaponDef(shopIndex);
+    return def ? (this->*def->field).get() : nullptr;
 }
 
 void CarCharacteristics::setWeaponObject(int shopIndex, GameObject* weapon) {
-    if (shopIndex < 0 || shopIndex >= kShopWeapons) return;
-    this->*kWeapons[static_cast<std::size_t>(shopIndex)].object = ObjectRef(weapon);
+    if (const WeaponDef* def = weaponDef(shopIndex)) this->*def->field = ObjectRef(weapon);
 }
 
 void CarCharacteristics::awake() {
@@ -151,8 +132,8 @@ void CarCharacteristics::armBot(int arena, int car) {
 }
 
 void CarCharacteristics::ChangeMainWeaponOnPlayer(int _typeWeapon) {
-    for (const WeaponRow& w : kWeapons)
-        setActive(this->*w.object, false);
+    for (const WeaponDef& w : kWeaponDefs)
+        setActive(this->*w.field, false);
     if (GameObject* launcher = selfGuidedRocket.get())
         if (auto* guided = launcher->getComponent<SelfGuidedWeapon>()) {
             guided->ResetAIM();
@@ -160,25 +141,26 @@ void CarCharacteristics::ChangeMainWeaponOnPlayer(int _typeWeapon) {
         }
     AIMPosition* marker = AIMPosition::Instance.get();
     if (marker) marker->HideAIM();
-    if (_typeWeapon < 0 || _typeWeapon >= kShopWeapons) {
+    const WeaponDef* def = weaponDef(_typeWeapon);
+    if (!def) {
         engine().log().warning("loadout: no weapon {}, the car goes unarmed", _typeWeapon);
         return;
     }
     mount(_typeWeapon);
-    if (_typeWeapon == 9 && marker) marker->ShowAIM();
+    if (def->showsAIM && marker) marker->ShowAIM();
 }
 
 void CarCharacteristics::ChangeMainWeaponOnBot(int _typeWeaponBot) {
-    for (int shop : {0, 1, 4, 8, 6})
-        setActive(this->*kWeapons[static_cast<std::size_t>(shop)].object, false);
-    if (_typeWeaponBot < 0 || _typeWeaponBot >= static_cast<int>(kBotWeapons.size())) return;
-    mount(kBotWeapons[static_cast<std::size_t>(_typeWeaponBot)]);
+    for (const WeaponDef& w : kWeaponDefs)
+        if (w.botWeapon >= 0 || w.offWhenBotArmed) setActive(this->*w.field, false);
+    const int shopIndex = shopIndexOfBotWeapon(_typeWeaponBot);
+    if (shopIndex >= 0) mount(shopIndex);
 }
 
 void CarCharacteristics::mount(int shopIndex) {
-    const WeaponRow& row = kWeapons[static_cast<std::size_t>(shopIndex)];
-    _type = row.type;
-    GameObject* weapon = (this->*row.object).get();
+    const WeaponDef& row = kWeaponDefs[static_cast<std::size_t>(shopIndex)];
+    _type = row._type;
+    GameObject* weapon = (this->*row.field).get();
     Gun* gun = weapon ? weapon->getComponent<Gun>() : nullptr;
     if (gun && row.setsOwner) gun->_parent = Ref<CarCharacteristics>(this);
     if (weapon) weapon->setActive(true);
@@ -195,8 +177,8 @@ void CarCharacteristics::CreatePhysicsMaterial() {
 }
 
 void CarCharacteristics::DisableWeaponOnBot() {
-    for (int shop : {0, 1, 4, 8})
-        setActive(this->*kWeapons[static_cast<std::size_t>(shop)].object, false);
+    for (const WeaponDef& w : kWeaponDefs)
+        if (w.botWeapon >= 0) setActive(this->*w.field, false);
 }
 
 bool CarCharacteristics::isFly() const {

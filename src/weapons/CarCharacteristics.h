@@ -2,10 +2,7 @@
 // the car controller (top speed, steering help, AI), the hit points, the main weapon and the
 // body's physics material. Afterwards the weapons find their owner, the mounted kind and the
 // damage of a hit here, and the damage rules keep the current hit points in `armor`.
-//
-// Shop weapon index → object: 0 minigun, 1 bigGun, 2 Saw, 3 Jackhammer, 4 rocket1, 5 rpk,
-// 6 tnt, 7 machinegun, 8 firegun, 9 selfGuidedRocket. Bot weapon index: 0 minigun,
-// 1 bigGun, 2 rocket1, 3 firegun.
+// Which weapon a shop or bot weapon index mounts is the weapon table's (WeaponDefs.h).
 #pragma once
 
 #include "platform/core/Component.h"
@@ -42,9 +39,9 @@ public:
     void DisableWeaponOnBot();
     bool isFly() const;
 
-    // The weapon object of shop index 0..9, or null.
+    // The weapon object of a shop index, or null outside the weapon table.
     GameObject* weaponObject(int shopIndex) const;
-    // Scene data: the object of shop index 0..9.
+    // Scene data: the object of a shop index.
     void setWeaponObject(int shopIndex, GameObject* weapon);
 
     void awake() override;

@@ -7,9 +7,10 @@ namespace wa {
 
 class Firegun : public Gun {
 public:
-    float fireDamage = 0.5f; // per physics step a flame touches a car
+    float fireDamage = 0; // per physics step a flame touches a car; scene data
 
     float hitDamage() const override { return fireDamage; }
+    void setHitDamage(float damage) override { fireDamage = damage; }
 };
 
 } // namespace wa

@@ -15,9 +15,9 @@
 #include "scenes/arenas/ArenaLayout.h"
 #include "scenes/arenas/Arenas.h"
 #include "scenes/cars/CarTemplates.h"
-#include "scenes/cars/WeaponModels.h"
 #include "scenes/hud/ControlsHud.h"
 #include "support/ScreenshotWindow.h"
+#include "weapons/WeaponDefs.h"
 
 #include "ControlsFixture.h"
 
@@ -77,7 +77,7 @@ protected:
         Vec3 ahead = slot.child(0)->position() - slot.position();
         ahead = glm::normalize(Vec3(ahead.x, 0, ahead.z));
         GameObject& car = s.instantiate(carTemplate(2), slot.position(), lookRotation(ahead));
-        if (GameObject* gun = car.findChild(kWeaponSlots[0].name)) gun->setActive(true);
+        if (GameObject* gun = car.findChild(kWeaponDefs[0].object)) gun->setActive(true);
         GameObject& cam = s.createObject("Chase Camera");
         cam.setPosition(slot.position() - ahead * 7.5f + Vec3(0, 3.2f, 0));
         cam.lookAt(slot.position() + ahead * 6.f + Vec3(0, 0.8f, 0));

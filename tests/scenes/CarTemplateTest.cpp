@@ -7,7 +7,7 @@
 #include "platform/vehicle/CarController.h"
 #include "profile/Characteristics.h"
 #include "scenes/cars/CarTemplates.h"
-#include "scenes/cars/WeaponModels.h"
+#include "weapons/WeaponDefs.h"
 
 #include "EngineHarness.h"
 
@@ -52,18 +52,18 @@ TEST_P(CarTemplateTest, HasTheNamedPartsAndTheTenWeaponsSwitchedOff) {
             EXPECT_EQ(g->child(static_cast<std::size_t>(w))->name(), CarParts::kWheels[w]);
     }
 
-    for (const WeaponSlot& slot : kWeaponSlots) {
-        GameObject* weapon = root.findChild(slot.name);
-        ASSERT_NE(weapon, nullptr) << slot.name;
-        EXPECT_FALSE(weapon->activeSelf()) << slot.name << " is switched on";
-        EXPECT_NE(weapon->getComponent<MeshRenderer>(), nullptr) << slot.name << " has no model";
+    for (const WeaponDef& def : kWeaponDefs) {
+        GameObject* weapon = root.findChild(def.object);
+        ASSERT_NE(weapon, nullptr) << def.object;
+        EXPECT_FALSE(weapon->activeSelf()) << def.object << " is switched on";
+        EXPECT_NE(weapon->getComponent<MeshRenderer>(), nullptr) << def.object << " has no model";
         GameObject* muzzle = weapon->findChild("Muzzle");
         GameObject* end = weapon->findChild("MuzzleEnd");
-        ASSERT_TRUE(muzzle && end) << slot.name;
+        ASSERT_TRUE(muzzle && end) << def.object;
         // The aiming ray from the muzzle through its end point runs along the muzzle.
         EXPECT_GT(glm::dot(glm::normalize(end->position() - muzzle->position()), muzzle->forward()),
                   0.999f)
-            << slot.name;
+            << def.object;
     }
 }
 
@@ -100,10 +100,10 @@ TEST_P(CarTemplateTest, ShootingWeaponsFireFromOutsideTheirOwnBody) {
     Bounds body;
     for (const Vec3& v : hull->vertices)
         body.encapsulate(v);
-    for (const WeaponSlot& slot : kWeaponSlots) {
-        if (slot.mount != WeaponMount::Roof) continue;
-        const Vec3 muzzle = root.findChild(slot.name)->findChild("Muzzle")->position();
-        EXPECT_FALSE(body.contains(muzzle)) << slot.name << " on " << root.name();
+    for (const WeaponDef& def : kWeaponDefs) {
+        if (def.mount != WeaponMount::Roof) continue;
+        const Vec3 muzzle = root.findChild(def.object)->findChild("Muzzle")->position();
+        EXPECT_FALSE(body.contains(muzzle)) << def.object << " on " << root.name();
     }
 }
 

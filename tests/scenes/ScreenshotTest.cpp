@@ -11,8 +11,8 @@
 #include "scenes/arenas/ArenaLayout.h"
 #include "scenes/arenas/Arenas.h"
 #include "scenes/cars/CarTemplates.h"
-#include "scenes/cars/WeaponModels.h"
 #include "support/ScreenshotWindow.h"
+#include "weapons/WeaponDefs.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,7 @@ TEST_F(Screenshots, EveryArenaWithCarsOnItsSlots) {
             const Vec3 ahead = slot.child(0)->position() - slot.position();
             GameObject& car = s.instantiate(carTemplate(static_cast<int>(i % kCarCount)),
                                             slot.position(), lookRotation({ahead.x, 0, ahead.z}));
-            car.findChild(kWeaponSlots[i % kWeaponCount].name)->setActive(true);
+            car.findChild(kWeaponDefs[i % kWeaponDefs.size()].object)->setActive(true);
             car.addComponent<AICarController>().setChasePoint(middle);
             car.getComponent<CarController>()->startEngine();
             cars.push_back(&car);
@@ -153,7 +153,8 @@ TEST_F(Screenshots, TheElevenCarsInALineUp) {
     const auto place = [&](int car, const Vec3& at, float yaw) {
         GameObject& c =
             s.instantiate(carModelTemplate(car, Layers::kDefault), at, eulerToQuat({0, yaw, 0}));
-        c.findChild(kWeaponSlots[car % kWeaponCount].name)->setActive(true);
+        c.findChild(kWeaponDefs[static_cast<std::size_t>(car % kWeaponCount)].object)
+            ->setActive(true);
         cars.push_back(&c);
     };
     for (int i = 0; i < 5; ++i)

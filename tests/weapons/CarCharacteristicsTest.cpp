@@ -4,6 +4,7 @@
 #include "weapons/Firegun.h"
 #include "weapons/Gun.h"
 #include "weapons/SelfGuidedWeapon.h"
+#include "weapons/WeaponDefs.h"
 
 #include "battle/BattleFixture.h"
 
@@ -42,7 +43,7 @@ protected:
     // Shop indices of the weapon objects switched on.
     static std::vector<int> mounted(const CarCharacteristics& c) {
         std::vector<int> on;
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < kWeaponCount; ++i)
             if (c.weaponObject(i)->activeSelf()) on.push_back(i);
         return on;
     }

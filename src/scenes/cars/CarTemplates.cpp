@@ -7,6 +7,7 @@
 #include "platform/vehicle/CarController.h"
 #include "scenes/cars/PartShapes.h"
 #include "scenes/cars/WeaponModels.h"
+#include "weapons/WeaponDefs.h"
 
 #include <array>
 #include <memory>
@@ -114,7 +115,7 @@ GameObject& buildCar(Scene& s, int carIndex, int layer, bool physics) {
         part(s, CarParts::kWheels[w], wheels, wheelPosition(d, w), layer);
 
     for (int w = 0; w < kWeaponCount; ++w)
-        buildWeapon(s, w, root, mountOf(d, kWeaponSlots[w].mount), layer);
+        buildWeapon(s, w, root, mountOf(d, kWeaponDefs[static_cast<std::size_t>(w)].mount), layer);
 
     if (physics) {
         auto& hull = body.addComponent<MeshCollider>();

@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/cars/PartShapes.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -241,13 +242,35 @@ std::shared_ptr<const Mesh> flashMesh() {
     return mesh;
 }
 
+using Maker = WeaponArt (*)();
+
+struct Model {
+    weaponType kind;
+    Maker make;
+};
+
+constexpr Model kModels[] = {
+    {weaponType::Minigun, minigun}, {weaponType::bigMinigun, bigGun},
+    {weaponType::saw, saw},         {weaponType::jackhammer, jackhammer},
+    {weaponType::rocket1, rocket1}, {weaponType::rpk, rpk},
+    {weaponType::tnt, tnt},         {weaponType::mashingun, machinegun},
+    {weaponType::firegun, firegun}, {weaponType::selfGuidedRocket, selfGuidedRocket},
+};
+
+constexpr Maker makerOf(weaponType kind) {
+    for (const Model& m : kModels)
+        if (m.kind == kind) return m.make;
+    return nullptr;
+}
+
+static_assert(std::ranges::all_of(kWeaponDefs,
+                                  [](const WeaponDef& w) { return makerOf(w._type) != nullptr; }),
+              "every weapon of the table has a model");
+
 const WeaponArt& art(int shopIndex) {
-    using Maker = WeaponArt (*)();
-    static constexpr std::array<Maker, kWeaponCount> kMakers = {
-        minigun, bigGun, saw, jackhammer, rocket1, rpk, tnt, machinegun, firegun, selfGuidedRocket};
     static std::array<std::optional<WeaponArt>, kWeaponCount> cache;
     auto& slot = cache[static_cast<std::size_t>(shopIndex)];
-    if (!slot) slot = kMakers[static_cast<std::size_t>(shopIndex)]();
+    if (!slot) slot = makerOf(kWeaponDefs[static_cast<std::size_t>(shopIndex)]._type)();
     return *slot;
 }
 
@@ -285,7 +308,8 @@ GameObject& child(Scene& scene, GameObject& parent, const char* name, const Vec3
 GameObject& buildWeapon(Scene& scene, int shopIndex, GameObject& car, const Vec3& mount,
                         int layer) {
     const WeaponArt& a = art(shopIndex);
-    GameObject& weapon = child(scene, car, kWeaponSlots[shopIndex].name, mount, layer);
+    GameObject& weapon =
+        child(scene, car, kWeaponDefs[static_cast<std::size_t>(shopIndex)].object, mount, layer);
     weapon.addComponent<MeshRenderer>(a.body, gunMaterial());
     if (a.moving) {
         GameObject& part = child(scene, weapon, a.movingName, a.movingAt, layer);

@@ -1,5 +1,6 @@
-// The ten mountable weapon models and the names the game looks them up by. Every car
-// carries all ten as switched-off children; the loadout switches one on.
+// The models of the weapon table's weapons (weapons/WeaponDefs.h). Every car carries all
+// of them as switched-off children, named as the table names their objects; the loadout
+// switches one on.
 //
 // Children of a weapon object:
 //   "Muzzle"     where shots leave, facing the firing direction (mine layer: drop point)
@@ -12,29 +13,12 @@
 #pragma once
 
 #include "platform/core/Scene.h"
+#include "weapons/WeaponDefs.h"
 
 namespace wa {
 
-enum class WeaponMount { Roof, Front, Rear };
-
-struct WeaponSlot {
-    const char* name;  // the object's name
-    WeaponMount mount; // where on the car it stands
-};
-
-inline constexpr int kWeaponCount = 10;
-
-// By shop weapon index 0..9.
-inline constexpr WeaponSlot kWeaponSlots[kWeaponCount] = {
-    {"minigun", WeaponMount::Roof}, {"bigGun", WeaponMount::Roof},
-    {"Saw", WeaponMount::Front},    {"Jackhammer", WeaponMount::Front},
-    {"rocket1", WeaponMount::Roof}, {"rpk", WeaponMount::Roof},
-    {"tnt", WeaponMount::Rear},     {"machinegun", WeaponMount::Roof},
-    {"firegun", WeaponMount::Roof}, {"selfGuidedRocket", WeaponMount::Roof},
-};
-
-// Builds weapon `shopIndex` (0..9) under `car` at `mount` (car space), switched off,
-// every object on `layer`.
+// Builds the weapon of shop index `shopIndex` under `car` at `mount` (car space), switched
+// off, every object on `layer`.
 GameObject& buildWeapon(Scene& scene, int shopIndex, GameObject& car, const Vec3& mount, int layer);
 
 } // namespace wa
