@@ -19,6 +19,12 @@ inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 
+struct Ray {
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1}; // unit length
+    Vec3 at(float d) const { return origin + direction * d; }
+};
+
 // Rotation from Euler angles in degrees (x pitch, y yaw, z roll).
 Quat eulerToQuat(const Vec3& degrees);
 // Euler angles in degrees, each in [0, 360), that eulerToQuat maps back to q.

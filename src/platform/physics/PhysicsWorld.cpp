@@ -9,7 +9,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Camera.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
@@ -551,11 +550,6 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit
 bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
                            std::uint32_t layerMask, QueryTriggers triggers) {
     return raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
-}
-
-bool PhysicsWorld::raycast(const Camera& camera, const Vec2& screenPoint, RaycastHit& hit,
-                           float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
-    return raycast(camera.screenPointToRay(screenPoint), hit, maxDistance, layerMask, triggers);
 }
 
 std::size_t PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction,

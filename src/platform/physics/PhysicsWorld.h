@@ -2,11 +2,11 @@
 // one 0.02 s Bullet step per engine physics step, no interpolation), the pose sync
 // between objects and bodies, contact events after each step (see ContactTracker), the
 // layer collision matrix, per-contact material combination, and the queries: ray casts
-// (closest or all hits, also from a camera through a screen point), sphere casts and
-// sphere overlaps.
+// (closest or all hits), sphere casts and sphere overlaps. A ray through a screen point
+// comes from the camera (Camera::screenPointToRay), not from here.
 // Does not: run Bullet callbacks into game code (contacts are gathered after the step),
-// or draw debug shapes. Depends on: core, render/Camera (rays through screen points),
-// Bullet (.cpp only; the vehicle package reaches the Bullet world through bullet()).
+// or draw debug shapes. Depends on: core, Bullet (.cpp only; the vehicle package reaches
+// the Bullet world through bullet()).
 #pragma once
 
 #include "platform/core/Engine.h"
@@ -23,12 +23,10 @@ class btDiscreteDynamicsWorld;
 
 namespace wa {
 
-class Camera;
 class Collider;
 class ContactTracker;
 class GameObject;
 class Rigidbody;
-struct Ray;
 
 inline constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 
@@ -56,10 +54,6 @@ public:
                  QueryScope scope = QueryScope::All);
     bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kNoLimit,
                  std::uint32_t layerMask = kAllLayers,
-                 QueryTriggers triggers = QueryTriggers::Ignore);
-    // Through a point of the camera's screen (pixels, origin bottom left).
-    bool raycast(const Camera& camera, const Vec2& screenPoint, RaycastHit& hit,
-                 float maxDistance = kNoLimit, std::uint32_t layerMask = kAllLayers,
                  QueryTriggers triggers = QueryTriggers::Ignore);
     // Every hit along the ray, nearest first; `out` is cleared first. Returns the count.
     std::size_t raycastAll(const Vec3& origin, const Vec3& direction, std::vector<RaycastHit>& out,

@@ -13,12 +13,6 @@
 
 namespace wa {
 
-struct Ray {
-    Vec3 origin{0};
-    Vec3 direction{0, 0, 1}; // unit length
-    Vec3 at(float d) const { return origin + direction * d; }
-};
-
 struct ViewportRect {
     float x = 0, y = 0, width = 1, height = 1; // fractions of the screen
 };

@@ -222,9 +222,10 @@ TEST_F(QueryTest, CameraRayThroughTheScreenCentreHitsWhatItLooksAt) {
     auto& cam = eye.addComponent<Camera>();
     cam.setScreenSize(1280, 720);
     RaycastHit hit;
-    ASSERT_TRUE(world.raycast(cam, {640, 360}, hit));
+    ASSERT_TRUE(world.raycast(cam.screenPointToRay({640, 360}), hit));
     EXPECT_EQ(hit.collider.get(), walls[0]);
-    EXPECT_FALSE(world.raycast(cam, {1280, 720}, hit)) << "the corner looks past the walls";
+    EXPECT_FALSE(world.raycast(cam.screenPointToRay({1280, 720}), hit))
+        << "the corner looks past the walls";
 }
 
 TEST_F(QueryTest, OverlapSphereFindsEachColliderOnceWithinItsReach) {
