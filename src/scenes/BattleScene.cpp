@@ -3,6 +3,7 @@
 #include "battle/Dashboard.h"
 #include "battle/FindParent.h"
 #include "battle/Health.h"
+#include "battle/HudKeys.h"
 #include "battle/Main3D.h"
 #include "battle/MinimapCamera.h"
 #include "battle/OverGame.h"
@@ -30,6 +31,7 @@
 #include "scenes/cars/CarDesign.h"
 #include "scenes/cars/CarTemplates.h"
 #include "scenes/hud/ControlsHud.h"
+#include "scenes/hud/MatchButtons.h"
 #include "weapons/CarCharacteristics.h"
 #include "weapons/WeaponDefs.h"
 
@@ -298,6 +300,8 @@ void buildBattleObjects(Scene& scene) {
     d.cameraRigName = kCameraRig;
     buildHud(dash, d, minimap, ui.camera());
     buildControlsHud(dash);
+    buildMatchButtons(dash, d);
+    dash.addComponent<HudKeys>();
     dash.addComponent<Timer>();
     buildResultWindow(dash);
     buildSpawnWindow(dash);

@@ -1,6 +1,7 @@
 // The objects every arena scene gets for a battle: the start slots' components, the camera
-// rig, the HUD with its counters and the player's health bar, and the battle manager with
-// the eleven battle cars. Runs after the arena's own build steps.
+// rig, the HUD with its counters, the player's health bar and the restart and menu
+// controls, and the battle manager with the eleven battle cars. Runs after the arena's
+// own build steps.
 #pragma once
 
 #include "platform/core/Scene.h"

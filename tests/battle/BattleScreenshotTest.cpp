@@ -103,6 +103,18 @@ TEST(BattleScreenshot, AHangarBattleWithItsHud) {
     const ScreenBox digits = onHud(dash.activeTimerLabel.get()->gameObject(), {30, 14});
     EXPECT_GT(shareOf(shot, digits, [](Vec3 c) { return luminance(c) > 0.7f; }), 0.05f);
     EXPECT_GT(shareOf(shot, digits, [](Vec3 c) { return luminance(c) < 0.3f; }), 0.3f);
+    // The restart and menu buttons: a light icon on each dark plate.
+    const GameObject* buttons = dash.gameObject().findChild("MatchButtons");
+    ASSERT_NE(buttons, nullptr);
+    for (const char* name : {"Restart", "Menu"}) {
+        ASSERT_NE(buttons->findChild(name), nullptr) << name;
+        const GameObject& b = *buttons->findChild(name);
+        const ScreenBox plate = onHud(b, {30, 28});
+        EXPECT_GT(shareOf(shot, plate, [](Vec3 c) { return luminance(c) < 0.3f; }), 0.5f) << name;
+        EXPECT_GT(shareOf(shot, onHud(b, {18, 18}), [](Vec3 c) { return luminance(c) > 0.7f; }),
+                  0.15f)
+            << name;
+    }
 
     const Vec3 botOnScreen = view.worldToScreenPoint(bots[0]->position() + Vec3(0, 0.8f, 0));
     ASSERT_GT(botOnScreen.z, 0.f);
