@@ -23,6 +23,13 @@ void Input::gatherInput() {
     down_.fill(false);
     up_.fill(false);
     padDown_.fill(false);
+    for (std::size_t k = 0; k < held_.size(); ++k)
+        if (releaseNext_[k]) {
+            releaseNext_[k] = held_[k] = false;
+            up_[k] = true;
+        }
+    for (std::size_t b = 0; b < padHeld_.size(); ++b)
+        if (padReleaseNext_[b]) padReleaseNext_[b] = padHeld_[b] = false;
     text_.clear();
     focusLost_ = false;
 }
@@ -79,13 +86,18 @@ float Input::axis(std::string_view name) const {
 }
 
 void Input::keyChanged(Key k, bool pressed) {
-    if (pressed && !held_[idx(k)]) down_[idx(k)] = true;
-    if (!pressed && held_[idx(k)]) up_[idx(k)] = true;
-    held_[idx(k)] = pressed;
+    const std::size_t i = idx(k);
+    releaseNext_[i] = !pressed && down_[i]; // down and up in one frame
+    if (releaseNext_[i]) return;
+    if (pressed && !held_[i]) down_[i] = true;
+    if (!pressed && held_[i]) up_[i] = true;
+    held_[i] = pressed;
 }
 
 void Input::padButtonChanged(PadButton b, bool pressed) {
     const auto i = static_cast<std::size_t>(b);
+    padReleaseNext_[i] = !pressed && padDown_[i];
+    if (padReleaseNext_[i]) return;
     if (pressed && !padHeld_[i]) padDown_[i] = true;
     padHeld_[i] = pressed;
 }

@@ -121,9 +121,12 @@ private:
     Vec2 pointer_{0}, pointerDelta_{0};
     bool pointerPresent_ = false;
     float screenHeight_ = 720;
-    std::array<bool, static_cast<std::size_t>(Key::Count)> held_{}, down_{}, up_{};
+    // A key or button let go in the frame it went down stays held for that frame and is
+    // released in the next, so a quick tap is seen like a quick click (releaseNext).
+    std::array<bool, static_cast<std::size_t>(Key::Count)> held_{}, down_{}, up_{}, releaseNext_{};
     bool padConnected_ = false;
-    std::array<bool, static_cast<std::size_t>(PadButton::Count)> padHeld_{}, padDown_{};
+    std::array<bool, static_cast<std::size_t>(PadButton::Count)> padHeld_{}, padDown_{},
+        padReleaseNext_{};
     std::array<float, static_cast<std::size_t>(PadAxis::Count)> padAxis_{};
     std::string text_;
     bool focusLost_ = false;

@@ -121,6 +121,33 @@ TEST_F(SdlInputPumpTest, APressAndReleaseInOneFrameReadAsBeganThenEnded) {
     }
 }
 
+TEST_F(SdlInputPumpTest, AKeyOrPadButtonTappedWithinOneFrameIsHeldForThatFrame) {
+    h.step();
+    send(key(SDL_KEYDOWN, SDLK_t));
+    send(key(SDL_KEYUP, SDLK_t));
+    EXPECT_TRUE(input.key(Key::T));
+    EXPECT_TRUE(input.keyDown(Key::T));
+    EXPECT_FALSE(input.keyUp(Key::T));
+    h.step();
+    EXPECT_FALSE(input.key(Key::T));
+    EXPECT_TRUE(input.keyUp(Key::T));
+    h.step();
+    EXPECT_FALSE(input.keyUp(Key::T));
+
+    // Pressed again before the frame ends: held on, as a key that never let go.
+    send(key(SDL_KEYDOWN, SDLK_t));
+    send(key(SDL_KEYUP, SDLK_t));
+    send(key(SDL_KEYDOWN, SDLK_t));
+    h.step();
+    EXPECT_TRUE(input.key(Key::T));
+
+    input.padButtonChanged(PadButton::A, true);
+    input.padButtonChanged(PadButton::A, false);
+    EXPECT_TRUE(input.padButton(PadButton::A));
+    h.step();
+    EXPECT_FALSE(input.padButton(PadButton::A));
+}
+
 TEST_F(SdlInputPumpTest, KeysMapOntoTheGamesKeys) {
     const std::pair<SDL_Keycode, Key> table[] = {{SDLK_ESCAPE, Key::Escape},
                                                  {SDLK_AC_BACK, Key::Escape},
@@ -238,6 +265,7 @@ TEST_F(SdlInputPumpTest, GamepadAxesAndButtons) {
     EXPECT_TRUE(input.padButton(PadButton::Start));
 
     // Unplugging the last pad lets go of what it held.
+    h.step();
     SDL_Event removed{};
     removed.type = SDL_CONTROLLERDEVICEREMOVED;
     removed.cdevice.which = 4711;
