@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/vehicle/CarController.h"
 #include "profile/Layers.h"
+#include "profile/SceneNames.h"
 #include "weapons/CarCharacteristics.h"
 
 #include <algorithm>
@@ -14,7 +15,8 @@ namespace wa {
 namespace {
 
 bool countsAsCar(const GameObject& o) {
-    return o.compareTag("enemie") || (o.compareTag("Player") && o.layer() != Layers::kScenery);
+    return o.compareTag(Tags::kEnemie) ||
+           (o.compareTag(Tags::kPlayer) && o.layer() != Layers::kScenery);
 }
 
 void hit(GameObject& victim, float value, GameObject* attacker) {

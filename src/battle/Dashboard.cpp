@@ -3,7 +3,9 @@
 #include "battle/Main3D.h"
 #include "controls/Controls.h"
 #include "controls/TypeControls.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/vehicle/CameraRig.h"
 #include "platform/vehicle/CarController.h"
 
 #include <string>
@@ -26,7 +28,11 @@ void Dashboard::awake() {
     countEnemiesKill = 0;
     deathPlayerCount = 0;
     if (GameObject* parent = gameObject().parent()) mainCam2D = parent->ref();
-    if (GameObject* cam = scene().find(cameraRigName + "/Pivot/Camera")) mainCam3D = cam->ref();
+    const std::string camPath = cameraRigName + "/" + CameraRig::kCameraPath;
+    if (GameObject* cam = scene().find(camPath))
+        mainCam3D = cam->ref();
+    else
+        engine().log().warning("battle: no camera at {}, bot health bars are not placed", camPath);
 }
 
 void Dashboard::RestartCar() {

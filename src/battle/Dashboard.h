@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
+#include "profile/SceneNames.h"
 
 #include <string>
 
@@ -21,8 +22,8 @@ public:
     int countEnemiesKillInCurrentLevel = 0;
     int deathPlayerCount = 0;
     Ref<Label> activekillEnemiesLabel;
-    ObjectRef playerHealthSlider;            // its child "slider" is the bar
-    std::string cameraRigName = "CameraRig"; // scene data: the rig's root object
+    ObjectRef playerHealthSlider;                     // its child HudNames::kHealthFill is the bar
+    std::string cameraRigName = HudNames::kCameraRig; // scene data: the rig's root object
 
     void awake() override;
     void RestartCar();

@@ -1,5 +1,6 @@
 #include "battle/FindParent.h"
 
+#include "profile/SceneNames.h"
 #include "weapons/CarCharacteristics.h"
 
 namespace wa {
@@ -15,7 +16,7 @@ void FindParent::onEnable() {
     CarCharacteristics* c = loadoutOf(_parent);
     if (!c) return;
     c->mainCollider = gameObject().ref();
-    if (c->isBot) gameObject().setTag("enemie");
+    if (c->isBot) gameObject().setTag(Tags::kEnemie);
 }
 
 void FindParent::onBecameVisible() {

@@ -12,6 +12,7 @@
 #include "platform/vehicle/AICarController.h"
 #include "platform/vehicle/CarController.h"
 #include "profile/Prefs.h"
+#include "profile/SceneNames.h"
 #include "weapons/CarCharacteristics.h"
 
 namespace wa {
@@ -25,8 +26,15 @@ bool isPlayerCar(const GameObject* car) {
     return car && m && m->playerCar.get() == car;
 }
 
-void setChildActive(GameObject& car, const char* name, bool on) {
-    if (GameObject* c = car.findChild(name)) c->setActive(on);
+// A car template without one of the parts a wreck switches off is bad data: the wreck
+// keeps that part, and the first missing one is reported.
+void switchOffPart(GameObject& car, const char* name, bool& reported) {
+    if (GameObject* c = car.findChild(name)) {
+        c->setActive(false);
+        return;
+    }
+    if (!reported) car.engine().log().warning("battle: {} has no part {}", car.name(), name);
+    reported = true;
 }
 
 } // namespace
@@ -40,7 +48,12 @@ void Health::start() {
         currentSlider = d->playerHealthSlider;
     }
     GameObject* bar = currentSlider.get();
-    GameObject* fill = bar ? bar->findChild("slider") : nullptr;
+    GameObject* fill = bar ? bar->findChild(HudNames::kHealthFill) : nullptr;
+    if (bar && !fill) {
+        engine().log().warning("battle: health bar {} has no {}", bar->name(),
+                               HudNames::kHealthFill);
+        barMissingReported_ = true;
+    }
     slider = Ref<SpriteWidget>(fill ? fill->getComponent<SpriteWidget>() : nullptr);
     if (SpriteWidget* s = slider.get()) s->setFillAmount(1);
 }
@@ -160,11 +173,11 @@ void Health::RespawnBot() {
     if (auto* c = car.getComponent<AICarController>()) c->setEnabled(false);
     if (auto* c = car.getComponent<AI_myController>()) c->setEnabled(false);
     if (GameObject* bar = currentSlider.get()) bar->setActive(false);
-    setChildActive(car, "Navigator", false);
-    setChildActive(car, "Wheel Colliders", false);
+    switchOffPart(car, CarParts::kNavigator, partMissingReported_);
+    switchOffPart(car, CarParts::kWheelColliders, partMissingReported_);
     if (MeshRenderer* mesh = carMesh.get()) mesh->material = blackMaterial;
     CreatePhysicsMaterial();
-    setChildActive(car, "Wheel Models", false);
+    switchOffPart(car, CarParts::kWheelModels, partMissingReported_);
     startRoutine(DestroyBot());
 }
 

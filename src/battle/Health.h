@@ -20,7 +20,7 @@ class Health : public CarHealth {
 public:
     Template sliderHealthTemplate; // a bot's floating bar; scene data
     ObjectRef currentSlider;       // this car's bar object
-    Ref<SpriteWidget> slider;      // the bar's "slider" child; fill shows the hit points
+    Ref<SpriteWidget> slider;      // the bar's HudNames::kHealthFill child; its fill: hit points
     Template ExplosionEffect, SmokeEffect;
     PhysicsMaterial carMaterialFreeze;
     std::shared_ptr<Material> blackMaterial; // look of a burnt-out bot
@@ -54,6 +54,7 @@ private:
     Routine DelayToCreateBot();
     Routine DestroyBot();
     bool barMissingReported_ = false;
+    bool partMissingReported_ = false;
 };
 
 } // namespace wa

@@ -12,13 +12,10 @@
 #include "platform/vehicle/CarController.h"
 #include "profile/Layers.h"
 #include "profile/Prefs.h"
+#include "profile/SceneNames.h"
 #include "weapons/CarCharacteristics.h"
 
 namespace wa {
-
-namespace {
-constexpr const char* kStartPositionTag = "startPosition";
-}
 
 void Main3D::awake() {
     canMoveBot = true;
@@ -31,7 +28,7 @@ void Main3D::awake() {
         return health && health->isDestroy;
     };
     std::vector<GameObject*> slots;
-    scene().findAllWithTag(kStartPositionTag, slots);
+    scene().findAllWithTag(Tags::kStartPosition, slots);
     startPos.clear();
     for (GameObject* s : slots)
         startPos.push_back(s->ref());
@@ -106,7 +103,7 @@ void Main3D::AddBotCar(GameObject& emptyStartPosition) {
     if (loadout) loadout->isBot = true;
     auto* ai = car.getComponent<AICarController>();
     if (!ai) ai = &car.addComponent<AICarController>();
-    car.setTag("enemie");
+    car.setTag(Tags::kEnemie);
     // Feelers look at scenery and cars, not at projectiles, triggers or HUD-only layers.
     ai->obstacleMask &= ~(Layers::mask(Layers::kProjectiles) |
                           Layers::mask(Layers::kIgnoreRaycast) | Layers::mask(Layers::kUI) |

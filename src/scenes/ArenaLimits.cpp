@@ -4,6 +4,7 @@
 #include "battle/HealthSpawnPositions.h"
 #include "battle/RespawnObjects.h"
 #include "battle/WallCollider.h"
+#include "platform/core/Engine.h"
 #include "scenes/HealthPickup.h"
 #include "scenes/arenas/ArenaLayout.h"
 
@@ -11,8 +12,16 @@ namespace wa {
 
 namespace {
 
+// An arena without one of the groups it always builds is bad data: the battle goes on
+// without those volumes or pickups.
+GameObject* findGroup(Scene& scene, const char* group) {
+    GameObject* g = scene.find(group);
+    if (!g) scene.engine().log().warning("arena: {} has no {}", scene.name(), group);
+    return g;
+}
+
 template <class T> void addToChildren(Scene& scene, const char* group) {
-    if (GameObject* g = scene.find(group))
+    if (GameObject* g = findGroup(scene, group))
         for (std::size_t i = 0; i < g->childCount(); ++i)
             g->child(i)->addComponent<T>();
 }
@@ -25,7 +34,7 @@ void buildArenaLimits(Scene& scene) {
 }
 
 void buildHealthPickups(Scene& scene) {
-    GameObject* spots = scene.find(ArenaNames::kHealthPositions);
+    GameObject* spots = findGroup(scene, ArenaNames::kHealthPositions);
     if (!spots) return;
     auto& spawner = spots->addComponent<HealthSpawnPositions>();
     spawner.healthTemplate = healthPickupTemplate();

@@ -25,6 +25,7 @@
 #include "platform/vehicle/CameraRig.h"
 #include "platform/vehicle/CarController.h"
 #include "profile/Layers.h"
+#include "profile/SceneNames.h"
 #include "scenes/ArenaLimits.h"
 #include "scenes/UiKit.h"
 #include "scenes/arenas/ArenaLayout.h"
@@ -42,7 +43,6 @@ namespace wa {
 
 namespace {
 
-constexpr const char* kCameraRig = "CameraRig";
 constexpr float kRadarSize = 200; // virtual pixels across
 
 // An effect that plays once and removes itself.
@@ -114,8 +114,8 @@ Template botHealthBar() {
         bar.setLayer(Layers::kUI);
         bar.addComponent<Widget>();
         addSprite(bar, "back", "bar_back", {240, 32}, Vec2(0));
-        Sprite2D& fill =
-            addSprite(bar, "slider", "bar_fill", {228, 20}, Vec2(0), {0.95f, 0.2f, 0.15f, 1});
+        Sprite2D& fill = addSprite(bar, HudNames::kHealthFill, "bar_fill", {228, 20}, Vec2(0),
+                                   {0.95f, 0.2f, 0.15f, 1});
         fill.fillDirection = FillDirection::Horizontal;
         return bar;
     };
@@ -129,8 +129,8 @@ void buildHud(GameObject& dash, Dashboard& d, Camera& minimap, Camera* hudCamera
     anchor(health, UiAnchor::Side::TopLeft, {190, -40});
     addSprite(health, "icon", "health", {36, 36}, {-150, 0});
     addSprite(health, "back", "bar_back", {260, 26}, {10, 0});
-    Sprite2D& fill =
-        addSprite(health, "slider", "bar_fill", {252, 18}, {10, 0}, {0.3f, 0.9f, 0.35f, 1});
+    Sprite2D& fill = addSprite(health, HudNames::kHealthFill, "bar_fill", {252, 18}, {10, 0},
+                               {0.3f, 0.9f, 0.35f, 1});
     fill.fillDirection = FillDirection::Horizontal;
     d.playerHealthSlider = health.ref();
 
@@ -281,23 +281,23 @@ Template battleCarTemplate(int carIndex) {
 
 void buildBattleObjects(Scene& scene) {
     std::vector<GameObject*> slots;
-    scene.findAllWithTag(ArenaNames::kStartPositionTag, slots);
+    scene.findAllWithTag(Tags::kStartPosition, slots);
     for (GameObject* slot : slots)
         slot->addComponent<StartPosition>();
     buildArenaLimits(scene);
     buildHealthPickups(scene);
 
-    GameObject& rig = CameraRig::build(scene, kCameraRig);
+    GameObject& rig = CameraRig::build(scene, HudNames::kCameraRig);
     if (auto* cam = rig.getComponentInChildren<Camera>())
         cam->cullingMask &= ~Layers::mask(Layers::kMinimap); // the bots' dots are the map's
     Camera& minimap = buildMinimapCamera(scene);
 
     UIRoot& ui = UIRoot::create(scene, "UI Root", Layers::kUI);
-    GameObject* hudCamera = ui.gameObject().findChild("Camera");
+    GameObject* hudCamera = ui.gameObject().findChild(UIRoot::kCamera);
     GameObject& dash = scene.createObject("Dashboard", hudCamera);
     dash.setLayer(Layers::kUI);
     Dashboard& d = dash.addComponent<Dashboard>();
-    d.cameraRigName = kCameraRig;
+    d.cameraRigName = HudNames::kCameraRig;
     buildHud(dash, d, minimap, ui.camera());
     buildControlsHud(dash);
     buildMatchButtons(dash, d);

@@ -71,7 +71,7 @@ protected:
         step();
         Scene& s = *engine_->activeScene();
         std::vector<GameObject*> slots;
-        s.findAllWithTag(ArenaNames::kStartPositionTag, slots);
+        s.findAllWithTag(Tags::kStartPosition, slots);
         EXPECT_FALSE(slots.empty());
         GameObject& slot = *slots.front();
         Vec3 ahead = slot.child(0)->position() - slot.position();

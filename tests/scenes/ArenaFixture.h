@@ -44,7 +44,7 @@ struct ArenaRun {
     PhysicsWorld& physics() { return PhysicsWorld::of(scene()); }
     std::vector<GameObject*> slots() {
         std::vector<GameObject*> out;
-        scene().findAllWithTag(ArenaNames::kStartPositionTag, out);
+        scene().findAllWithTag(Tags::kStartPosition, out);
         return out;
     }
     std::vector<GameObject*> childrenOf(const char* group) {

@@ -241,7 +241,7 @@ TEST(ArenaScenesTest, ALastStepRunsAfterEachArenasOwn) {
     bool hadSlots = false;
     registerArenaScenes(h.engine, [&](Scene& s) {
         ++runs;
-        hadSlots = s.findWithTag(ArenaNames::kStartPositionTag) != nullptr;
+        hadSlots = s.findWithTag(Tags::kStartPosition) != nullptr;
     });
     h.engine.loadScene(ArenaScenes::kDocks);
     h.step();

@@ -114,7 +114,7 @@ TEST_F(Screenshots, EveryArenaWithCarsOnItsSlots) {
         Scene& s = *engine_->activeScene();
         ASSERT_EQ(s.name(), name);
         std::vector<GameObject*> slots, cars;
-        s.findAllWithTag(ArenaNames::kStartPositionTag, slots);
+        s.findAllWithTag(Tags::kStartPosition, slots);
         Vec3 middle(0);
         for (GameObject* slot : slots)
             middle += slot->position() / static_cast<float>(slots.size());

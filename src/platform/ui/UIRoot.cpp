@@ -10,7 +10,7 @@ UIRoot& UIRoot::create(Scene& scene, const std::string& name, int layer, float c
     GameObject& root = scene.createObject(name);
     root.setLayer(layer);
     UIRoot& ui = root.addComponent<UIRoot>();
-    GameObject& camObj = scene.createObject("Camera", &root);
+    GameObject& camObj = scene.createObject(kCamera, &root);
     camObj.setLayer(layer);
     Camera& cam = camObj.addComponent<Camera>();
     cam.orthographic = true;

@@ -22,7 +22,9 @@ public:
     int manualHeight = 720;        // virtual pixels from the bottom to the top
     std::uint32_t eventMask = ~0u; // layers whose colliders receive the toolkit's events
 
-    // A root named `name` on `layer` with a child "Camera": orthographic, size 1, drawn
+    static constexpr const char* kCamera = "Camera"; // the HUD camera's object, below the root
+
+    // A root named `name` on `layer` with a child kCamera: orthographic, size 1, drawn
     // over the 3D view (no clearing) at `cameraDepth`.
     static UIRoot& create(Scene& scene, const std::string& name = "UI Root", int layer = 5,
                           float cameraDepth = 10);

@@ -31,19 +31,19 @@ float angleBelow(const Vec3& m, float boom) {
 
 GameObject& CameraRig::build(Scene& scene, const std::string& name) {
     GameObject& root = scene.createObject(name);
-    GameObject& pivot = scene.createObject("Pivot", &root);
-    GameObject& cam = scene.createObject("Camera", &pivot);
+    GameObject& pivot = scene.createObject(kPivot, &root);
+    GameObject& cam = scene.createObject(kCamera, &pivot);
     cam.addComponent<Camera>();
     root.addComponent<CameraRig>();
     return root;
 }
 
 void CameraRig::awake() {
-    GameObject* p = gameObject().findChild("Pivot");
+    GameObject* p = gameObject().findChild(kPivot);
     pivot_ = ObjectRef(p);
-    camera_ = ObjectRef(p ? p->findChild("Camera") : nullptr);
+    camera_ = ObjectRef(p ? p->findChild(kCamera) : nullptr);
     if (!camera_)
-        engine().log().warning("vehicle: camera rig {} lacks Pivot/Camera", gameObject().name());
+        engine().log().warning("vehicle: camera rig {} lacks {}", gameObject().name(), kCameraPath);
 }
 
 Camera* CameraRig::camera() const {

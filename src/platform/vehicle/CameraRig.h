@@ -38,7 +38,11 @@ public:
     float returnSharpness = 4.f;               // 1/s: how fast a pulled-in camera eases back out
     std::uint32_t obstacleLayers = kAllLayers; // layers of the scenery that pushes the camera
 
-    // The rig root with "Pivot" and "Pivot/Camera" below it.
+    static constexpr const char* kPivot = "Pivot";
+    static constexpr const char* kCamera = "Camera";
+    static constexpr const char* kCameraPath = "Pivot/Camera"; // below the root
+
+    // The rig root with kPivot and kCameraPath below it.
     static GameObject& build(Scene& scene, const std::string& name = "CameraRig");
 
     void setTarget(CarController* car);

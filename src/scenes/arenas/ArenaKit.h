@@ -8,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "profile/Layers.h"
+#include "profile/SceneNames.h"
 #include "scenes/arenas/SurfaceTextures.h"
 
 #include <memory>
@@ -15,12 +16,6 @@
 #include <vector>
 
 namespace wa {
-
-namespace SurfaceTag {
-inline constexpr const char* kSand = "sand";
-inline constexpr const char* kStone = "stone";
-inline constexpr const char* kMetal = "metall";
-} // namespace SurfaceTag
 
 // Solids standing on the ground are either low enough to drive over (kerbs) or at least
 // this tall: a ray-cast wheel climbs anything below its mounting point and leaves the car

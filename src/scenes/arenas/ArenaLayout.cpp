@@ -57,7 +57,7 @@ void ArenaLayout::startSlot(const Vec3& at, float yaw) {
     const auto n = slots_->childCount() + 1;
     GameObject& slot = scene_.createObject(
         std::string(ArenaNames::kStartPosition) + " " + std::to_string(n), slots_);
-    slot.setTag(ArenaNames::kStartPositionTag);
+    slot.setTag(Tags::kStartPosition);
     slot.setPosition(at + Vec3(0, kSlotLift, 0));
     slot.setEulerAngles({0, yaw, 0});
     GameObject& direction = scene_.createObject(ArenaNames::kDirection, &slot);

@@ -11,12 +11,12 @@
 #pragma once
 
 #include "platform/core/Scene.h"
+#include "profile/SceneNames.h"
 #include "scenes/arenas/ArenaKit.h"
 
 namespace wa {
 
 namespace ArenaNames {
-inline constexpr const char* kStartPositionTag = "startPosition";
 inline constexpr const char* kStartPositions = "Start Positions";
 inline constexpr const char* kStartPosition = "StartPosition";
 inline constexpr const char* kDirection = "Direction";

@@ -97,11 +97,11 @@ GameObject& buildCar(Scene& s, int carIndex, int layer, bool physics) {
     const CarArt& art = carArt(carIndex);
 
     GameObject& root = s.createObject(d.name);
-    root.setTag("Player");
+    root.setTag(Tags::kPlayer);
     root.setLayer(layer);
 
     GameObject& body = part(s, CarParts::kBody, root, Vec3(0), layer);
-    body.setTag("Player");
+    body.setTag(Tags::kPlayer);
     body.addComponent<MeshRenderer>(art.body, paintMaterial());
 
     part(s, CarParts::kNavigator, root, {0, d.wheelRadius, d.length * 0.5f}, layer);

@@ -23,7 +23,7 @@ float flatDistance(const Vec3& a, const Vec3& b) {
 
 void SlotTour::start() {
     std::vector<GameObject*> found;
-    scene().findAllWithTag(ArenaNames::kStartPositionTag, found);
+    scene().findAllWithTag(Tags::kStartPosition, found);
     slots_.clear();
     for (GameObject* s : found)
         slots_.push_back(s->ref());
