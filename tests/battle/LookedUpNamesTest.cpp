@@ -106,8 +106,8 @@ TEST_F(LookedUpNamesTest, EveryArenaHoldsTheSlotsAndGroupsTheBattleLooksUp) {
 
 TEST_F(LookedUpNamesTest, AWreckWithoutSomePartsWarnsOnceAndSwitchesOffTheRest) {
     GameObject& bot = *bots()[0];
-    bot.findChild(CarParts::kNavigator)->setName("Nose");
-    bot.findChild(CarParts::kWheelModels)->setName("Wheels");
+    bot.findChild(CarParts::kNavigator)->setParent(nullptr);
+    bot.findChild(CarParts::kWheelModels)->setParent(nullptr);
     health(bot).TakeDamage(1e5f, &player());
     ASSERT_TRUE(health(bot).isDestroy);
     EXPECT_EQ(missingReports(),
@@ -117,7 +117,7 @@ TEST_F(LookedUpNamesTest, AWreckWithoutSomePartsWarnsOnceAndSwitchesOffTheRest) 
 
 TEST_F(LookedUpNamesTest, AHealthBarWithoutItsFillWarnsOnceAtTheStart) {
     GameObject& bar = *dashboard().playerHealthSlider.get();
-    bar.findChild(HudNames::kHealthFill)->setName("fill");
+    bar.findChild(HudNames::kHealthFill)->setParent(nullptr);
     // A car that is not a bot takes the player's bar when it starts.
     GameObject& car = h.scene().instantiate(main3D().cars[0], Vec3(0, -200, 0), Quat(1, 0, 0, 0));
     h.step();
@@ -128,7 +128,7 @@ TEST_F(LookedUpNamesTest, AHealthBarWithoutItsFillWarnsOnceAtTheStart) {
 }
 
 TEST_F(LookedUpNamesTest, ADashboardWithoutTheCameraRigWarns) {
-    h.scene().find(dashboard().cameraRigName)->findChild(CameraRig::kPivot)->setName("Boom");
+    h.scene().find(dashboard().cameraRigName)->findChild(CameraRig::kPivot)->setParent(nullptr);
     GameObject& o = h.scene().createObject("Dashboard 2");
     const Dashboard& d = o.addComponent<Dashboard>();
     h.step();
@@ -141,7 +141,7 @@ TEST_F(LookedUpNamesTest, ADashboardWithoutTheCameraRigWarns) {
 TEST_F(LookedUpNamesTest, AnArenaWithoutItsGroupsWarnsForEach) {
     for (const char* group :
          {ArenaNames::kWalls, ArenaNames::kRespawnZones, ArenaNames::kHealthPositions})
-        h.scene().find(group)->setName(std::string(group) + " (old)");
+        h.scene().find(group)->setActive(false);
     buildArenaLimits(h.scene());
     buildHealthPickups(h.scene());
     EXPECT_EQ(missingReports(), (std::vector<std::string>{"arena: battle has no Walls",
