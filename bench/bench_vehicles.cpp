@@ -128,19 +128,21 @@ struct FullRun {
     std::unordered_map<const wa::CarController*, int> numbers;
     std::vector<Stuck> stuck;
     int impacts = 0;
+    std::vector<wa::HookToken> rules;
 
     explicit FullRun(int count) {
         wa::VehicleSettings& s = wa::VehicleSettings::of(engine);
-        s.brakeMultiplier = 5;
-        s.playerInput = [this](wa::CarController& c, wa::CarInputs& in) {
+        rules.push_back(s.brakeMultiplier.install(5));
+        rules.push_back(s.playerInput.install([this](wa::CarController& c, wa::CarInputs& in) {
             const wa::GameObject& o = c.gameObject();
             const int n = numbers[&c];
             const Command d = driverOf(n, static_cast<int>(cars.size()), o.position(), o.forward(),
                                        c.speed(), stuck[static_cast<std::size_t>(n)]);
             in.gas = d.gas;
             in.steer = d.steer;
-        };
-        s.onImpact = [this](wa::CarController&, const wa::Collision&) { ++impacts; };
+        }));
+        rules.push_back(
+            s.onImpact.install([this](wa::CarController&, const wa::Collision&) { ++impacts; }));
         stuck.resize(static_cast<std::size_t>(count));
         engine.registerScene("arena", [this, count](wa::Scene& scene) {
             for (const Block& b : arena()) {

@@ -12,30 +12,35 @@
 
 namespace wa {
 
-void installBattleVehicleRules(Engine& engine) {
-    VehicleSettings& s = VehicleSettings::of(engine);
-    s.brakeMultiplier = Characteristics::brakeSpeed;
-    s.aiMayDrive = [] {
+void BattleVehicleRules::awake() {
+    VehicleSettings& s = VehicleSettings::of(engine());
+    rules_.push_back(s.brakeMultiplier.install(Characteristics::brakeSpeed));
+    rules_.push_back(s.aiMayDrive.install([] {
         const Main3D* m = Main3D::Instance.get();
         return m && m->canMoveBot && !OverGame::isOverGame;
-    };
-    s.holdStill = [] { return OverGame::isOverGame; };
-    s.placeOnRestart = [](CarController& car) {
+    }));
+    rules_.push_back(s.holdStill.install([] { return OverGame::isOverGame; }));
+    rules_.push_back(s.placeOnRestart.install([](CarController& car) {
         Main3D* m = Main3D::Instance.get();
         if (!m) return;
         if (GameObject* slot = m->randomStartPosition())
             Main3D::placeOnSlot(car.gameObject(), *slot);
-    };
-    s.onImpact = [](CarController& car, const Collision& c) { CollisionDamage(car, c); };
+    }));
+    rules_.push_back(s.onImpact.install(
+        [](CarController& car, const Collision& c) { CollisionDamage(car, c); }));
     // Each car replays its one spark effect: crashes are frequent and must not allocate.
-    s.onSpark = [](CarController& car, const Vec3&, const Vec3&) {
+    rules_.push_back(s.onSpark.install([](CarController& car, const Vec3&, const Vec3&) {
         GameObject& o = car.gameObject();
         auto* loadout = o.getComponent<CarCharacteristics>();
         GameObject* effect = loadout ? loadout->sparkEffect.get() : nullptr;
         if (!effect) return;
         effect->setPositionAndRotation(o.position(), o.rotation());
         if (auto* particles = effect->getComponent<ParticleSystem>()) particles->play();
-    };
+    }));
+}
+
+void BattleVehicleRules::onDestroy() {
+    rules_.clear();
 }
 
 } // namespace wa

@@ -20,7 +20,7 @@ namespace wa {
 void Main3D::awake() {
     canMoveBot = true;
     if (!Instance) Instance = Ref<Main3D>(this);
-    installBattleVehicleRules(engine());
+    gameObject().addComponent<BattleVehicleRules>();
     ShotBTN::playerCarDestroyed = [] {
         const Main3D* m = Instance.get();
         const GameObject* car = m ? m->playerCar.get() : nullptr;

@@ -15,7 +15,11 @@ void Controls::resetStatics() {
 }
 
 void Controls::awake() {
-    SchemeInput::install(engine());
+    schemeInput_ = SchemeInput::install(engine());
+}
+
+void Controls::onDestroy() {
+    schemeInput_.reset();
 }
 
 void Controls::start() {

@@ -18,6 +18,7 @@
 #include "controls/typeControl.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Hook.h"
 
 #include <functional>
 #include <vector>
@@ -43,7 +44,8 @@ public:
     // activekillEnemiesLabel and activeTimerLabel); the battle sets it. Empty: nobody.
     static inline std::function<void(Label* killLabel, Label* timerLabel)> onSchemeLabels;
 
-    void awake() override; // the input rules of the schemes become the player car's
+    void awake() override;     // the input rules of the schemes become the player car's
+    void onDestroy() override; // ... until the scene ends
     void start() override;
     void update() override; // before the touch dispatcher's: it is built first
 
@@ -59,6 +61,8 @@ private:
     void allOff();
     void switchOn(GameObject& scheme);
     static void setFlags(typeControl kind);
+
+    HookToken schemeInput_;
 };
 
 } // namespace wa

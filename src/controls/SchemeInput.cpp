@@ -53,11 +53,11 @@ CarInputs SchemeInput::read(const VehicleSettings& vehicles, float speed, int di
     return j ? joystickInputs(*j, fast) : CarInputs{};
 }
 
-void SchemeInput::install(Engine& engine) {
+HookToken SchemeInput::install(Engine& engine) {
     VehicleSettings& vehicles = VehicleSettings::of(engine);
-    vehicles.playerInput = [&vehicles](CarController& car, CarInputs& in) {
+    return vehicles.playerInput.install([&vehicles](CarController& car, CarInputs& in) {
         in = read(vehicles, car.speed(), car.direction());
-    };
+    });
 }
 
 } // namespace wa

@@ -25,8 +25,8 @@ struct SchemeInput {
     // What the player's car gets now, moving at `speed` km/h in `direction` (-1 while
     // reversing), from the scheme flags, the registered joystick and the pedal buttons.
     static CarInputs read(const VehicleSettings& vehicles, float speed, int direction);
-    // Makes read() the engine's input rules for player cars.
-    static void install(Engine& engine);
+    // Makes read() the engine's input rules for player cars while the token is held.
+    [[nodiscard]] static HookToken install(Engine& engine);
 };
 
 } // namespace wa

@@ -63,7 +63,7 @@ TEST_F(BattleBrakesTest, TheCatalogueMultiplierStopsAHangarCarInHalfTheDistance)
     const Stop game = brakeFrom(80);
     const CarDef def = player().getComponent<CarController>()->def;
     loadArena(0);
-    VehicleSettings::of(h.engine).brakeMultiplier = 1; // the vehicle package's own brakes
+    const HookToken ownBrakes = VehicleSettings::of(h.engine).brakeMultiplier.install(1);
     const Stop bare = brakeFrom(80);
 
     ASSERT_GE(game.fromKmh, 80.f);

@@ -31,11 +31,11 @@ Figures tour(int arenaId, std::uint64_t seed) {
     arena.restartOnRandomSlots();
     Figures f;
     VehicleSettings& vehicles = VehicleSettings::of(arena.h.engine);
-    auto place = vehicles.placeOnRestart;
-    vehicles.placeOnRestart = [&f, place](CarController& car) {
+    auto place = vehicles.placeOnRestart.get();
+    HookToken counting = vehicles.placeOnRestart.install([&f, place](CarController& car) {
         ++f.restarts;
         place(car);
-    };
+    });
     std::vector<GameObject*> cars;
     const auto slots = arena.slots();
     for (std::size_t i = 0; i < slots.size(); ++i) {

@@ -24,6 +24,7 @@ inline Vec3 slotFacingOf(const GameObject& slot) {
 
 struct ArenaRun {
     EngineHarness h;
+    HookToken placeOnRestartRule_; // restartOnRandomSlots
 
     explicit ArenaRun(int arenaId) {
         registerArenaScenes(h.engine);
@@ -33,13 +34,14 @@ struct ArenaRun {
     Scene& scene() { return h.scene(); }
     // A restarted car goes to a start slot drawn at random, as in a battle.
     void restartOnRandomSlots() {
-        VehicleSettings::of(h.engine).placeOnRestart = [this](CarController& car) {
-            const auto all = slots();
-            GameObject& slot = *all[static_cast<std::size_t>(
-                h.engine.random().rangeExclusive(0, static_cast<int>(all.size())))];
-            car.gameObject().setPositionAndRotation(slot.position(),
-                                                    lookRotation(slotFacingOf(slot)));
-        };
+        placeOnRestartRule_ =
+            VehicleSettings::of(h.engine).placeOnRestart.install([this](CarController& car) {
+                const auto all = slots();
+                GameObject& slot = *all[static_cast<std::size_t>(
+                    h.engine.random().rangeExclusive(0, static_cast<int>(all.size())))];
+                car.gameObject().setPositionAndRotation(slot.position(),
+                                                        lookRotation(slotFacingOf(slot)));
+            });
     }
     PhysicsWorld& physics() { return PhysicsWorld::of(scene()); }
     std::vector<GameObject*> slots() {

@@ -273,7 +273,7 @@ void CarController::drive() {
         drivenWheels ? std::copysign(torque, gas) / def.wheelRadius / drivenWheels : 0.f;
 
     // Brakes: the front takes the full foot brake, the rear half, or the handbrake.
-    const float foot = def.brakeTorque * settings_->brakeMultiplier * brake;
+    const float foot = def.brakeTorque * settings_->brakeMultiplier.get() * brake;
     const float toImpulse = dt / def.wheelRadius; // Bullet brakes by impulse per step
     for (std::size_t i = 0; i < def.wheels.size(); ++i) {
         const WheelDef& w = def.wheels[i];

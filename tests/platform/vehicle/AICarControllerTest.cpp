@@ -72,7 +72,7 @@ TEST_F(AICarControllerTest, FollowsAMovingTargetObject) {
 
 TEST_F(AICarControllerTest, DrivesOnlyWhileTheGameAndTheCarAllowIt) {
     bool allowed = false;
-    settings.aiMayDrive = [&] { return allowed; };
+    HookToken aiMayDriveRule = settings.aiMayDrive.install([&] { return allowed; });
     CarController& c = car();
     bot(c).setChasePoint({0, 0, 100});
     seconds(2);
@@ -129,7 +129,8 @@ TEST_F(AICarControllerTest, BacksOutOfADeadEnd) {
 
 TEST_F(AICarControllerTest, RestartsACarStuckForGood) {
     int restarts = 0;
-    settings.placeOnRestart = [&](CarController&) { ++restarts; };
+    HookToken placeOnRestartRule =
+        settings.placeOnRestart.install([&](CarController&) { ++restarts; });
     // A pen barely larger than the car.
     block({0, 1, 2.55f}, {4, 2, 0.5f});
     block({0, 1, -2.45f}, {4, 2, 0.5f});
@@ -232,10 +233,10 @@ TEST_F(AICarControllerTest, ReportsATargetItKeepsStallingOnAndTakesTheNewOne) {
 
 TEST_F(AICarControllerTest, RestartsACarLyingOnItsSide) {
     int restarts = 0;
-    settings.placeOnRestart = [&](CarController& car) {
+    HookToken placeOnRestartRule = settings.placeOnRestart.install([&](CarController& car) {
         ++restarts;
         car.gameObject().setPositionAndRotation({0, 0.5f, 0}, Quat(1, 0, 0, 0));
-    };
+    });
     CarController& c = car({0, 1.5f, 0});
     c.gameObject().setRotation(eulerToQuat({0, 0, 90}));
     AICarController& ai = bot(c);

@@ -59,7 +59,7 @@ TEST_F(CarControllerTest, BrakePedalBacksTheCarUpOnceItStopsWhenGasIsNegative) {
 
 TEST_F(CarControllerTest, BrakeTorqueFollowsTheBrakeRule) {
     CarController& c = car();
-    settings.brakeMultiplier = 5;
+    HookToken brakeMultiplierRule = settings.brakeMultiplier.install(5);
     steps(2);
     struct Case {
         float brake, handbrake;
@@ -87,7 +87,7 @@ TEST_F(CarControllerTest, ALargerBrakeMultiplierStopsSooner) {
     float distance[2];
     const float multipliers[2] = {1, 5};
     for (int i = 0; i < 2; ++i) {
-        settings.brakeMultiplier = multipliers[i];
+        HookToken brakeMultiplierRule = settings.brakeMultiplier.install(multipliers[i]);
         CarController& c = car({i * 50.f, 0, 0});
         speedUpTo(c, 100);
         ASSERT_GE(c.speed(), 100.f);

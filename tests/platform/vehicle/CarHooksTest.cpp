@@ -31,7 +31,7 @@ TEST_F(CarHooksTest, PedalButtonsRiseWhileHeldAndFallWhenLetGo) {
 }
 
 TEST_F(CarHooksTest, WithoutRulesThePedalButtonsDriveThePlayerCar) {
-    settings.playerInput = nullptr;
+    playerInputRule_.reset();
     GameObject& hud = h.scene().createObject("hud");
     PedalButton* buttons[4];
     for (PedalKind k : {PedalKind::Gas, PedalKind::Brake, PedalKind::Left, PedalKind::Right}) {
@@ -59,11 +59,11 @@ TEST_F(CarHooksTest, InputRulesReachOnlyDriveablePlayerCars) {
     CarController& parked = car({20, 0, 0});
     parked.canControl = false;
     std::vector<CarController*> asked;
-    settings.playerInput = [&](CarController& c, CarInputs& in) {
+    HookToken playerInputRule = settings.playerInput.install([&](CarController& c, CarInputs& in) {
         asked.push_back(&c);
         in.gas = 0.5f;
         in.boost = 1;
-    };
+    });
     steps(3);
     EXPECT_EQ(asked, (std::vector<CarController*>{&player, &player, &player}));
     EXPECT_FLOAT_EQ(player.gasInput, 0.5f);
@@ -72,7 +72,7 @@ TEST_F(CarHooksTest, InputRulesReachOnlyDriveablePlayerCars) {
 
 TEST_F(CarHooksTest, HoldStillIgnoresTheDriverAndLetsTheCarsCoastToAStop) {
     bool over = false;
-    settings.holdStill = [&] { return over; };
+    HookToken holdStillRule = settings.holdStill.install([&] { return over; });
     CarController& c = car();
     speedUpTo(c, 80);
     over = true;
@@ -88,9 +88,9 @@ TEST_F(CarHooksTest, HoldStillIgnoresTheDriverAndLetsTheCarsCoastToAStop) {
 }
 
 TEST_F(CarHooksTest, RestartPlacesTheCarThroughTheHookAndCancelsItsMotion) {
-    settings.placeOnRestart = [](CarController& c) {
+    HookToken placeOnRestartRule = settings.placeOnRestart.install([](CarController& c) {
         c.gameObject().setPositionAndRotation({50, 0.2f, 50}, eulerToQuat({0, 90, 0}));
-    };
+    });
     CarController& c = car();
     speedUpTo(c, 60);
     c.RestartCar();
@@ -102,7 +102,7 @@ TEST_F(CarHooksTest, RestartPlacesTheCarThroughTheHookAndCancelsItsMotion) {
     EXPECT_NEAR(c.gameObject().position().z, 50.f, 0.1f);
     EXPECT_NEAR(heading(c.gameObject()), 90.f, 1.f);
     EXPECT_LT(c.speed(), 1.f);
-    settings.placeOnRestart = nullptr;
+    placeOnRestartRule.reset();
     c.RestartCar(); // without a hook it stays where it is
     EXPECT_NEAR(c.gameObject().position().x, 50.f, 0.1f);
 }
@@ -112,17 +112,18 @@ struct WallRun : VehicleFixture {
     std::vector<Vec3> sparks;
     std::vector<std::pair<CarSound, float>> sounds;
     GameObject* wall = nullptr;
+    HookToken onImpactRule_, onSparkRule_, onSoundRule_;
     WallRun() {
         wall = &h.scene().createObject("wall");
         wall->setPosition({0, 1, 30});
         wall->addComponent<BoxCollider>().size = {20, 2, 1};
-        settings.onImpact = [this](CarController&, const Collision& c) { impacts.push_back(c); };
-        settings.onSpark = [this](CarController&, const Vec3& p, const Vec3&) {
-            sparks.push_back(p);
-        };
-        settings.onSound = [this](CarController&, CarSound k, float v) {
+        onImpactRule_ = settings.onImpact.install(
+            [this](CarController&, const Collision& c) { impacts.push_back(c); });
+        onSparkRule_ = settings.onSpark.install(
+            [this](CarController&, const Vec3& p, const Vec3&) { sparks.push_back(p); });
+        onSoundRule_ = settings.onSound.install([this](CarController&, CarSound k, float v) {
             sounds.push_back({k, v});
-        };
+        });
     }
     int count(CarSound k) const {
         int n = 0;
@@ -159,10 +160,10 @@ TEST_F(WallRun, ATouchBelowTheMinimumForceIsIgnored) {
 
 TEST_F(WallRun, EngineSoundsFollowTheEngineAndGearsAreAnnounced) {
     std::vector<CarSound> routed;
-    settings.soundGroup = [&](CarController&, CarSound k) {
+    HookToken soundGroupRule = settings.soundGroup.install([&](CarController&, CarSound k) {
         routed.push_back(k);
         return k == CarSound::EngineRunning || k == CarSound::Brake ? 2 : 1;
-    };
+    });
     GameObject& root = h.scene().createObject("car");
     root.setPosition({100, 0, 0});
     CarController& c = setupCar(root);

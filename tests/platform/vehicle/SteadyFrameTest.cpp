@@ -17,7 +17,7 @@ TEST_F(SteadyFrameTest, DrivingAndCollidingCarsAllocateNothing) {
         wall.setPosition({x, 1, 0});
         wall.addComponent<BoxCollider>().size = {1, 2, 60};
     }
-    settings.onImpact = [](CarController&, const Collision&) {};
+    HookToken onImpactRule = settings.onImpact.install([](CarController&, const Collision&) {});
     std::vector<CarController*> cars;
     for (int i = 0; i < 6; ++i) {
         CarController& c = car({i * 8.f - 20, 0, 0}, defaultCarDef(), i % 2 ? 90.f : -90.f);
@@ -33,7 +33,7 @@ TEST_F(SteadyFrameTest, DrivingAndCollidingCarsAllocateNothing) {
     seconds(3); // pools, pair caches and contact lists reach their working size
     const long before = heapAllocations();
     int bumps = 0;
-    settings.onImpact = nullptr;
+    onImpactRule.reset();
     for (int i = 0; i < 150; ++i) {
         h.step(0.02);
         for (CarController* c : cars)

@@ -19,13 +19,15 @@ struct VehicleFixture : ::testing::Test {
     EngineHarness h;
     PhysicsWorld& world = PhysicsWorld::of(h.scene());
     VehicleSettings& settings = VehicleSettings::of(h.engine);
-    CarInputs driver; // what the scripted driver asks, every step
+    CarInputs driver;           // what the scripted driver asks, every step
+    HookToken playerInputRule_; // the scripted driver at the wheel
 
     VehicleFixture() {
         GameObject& g = h.scene().createObject("ground");
         g.setPosition({0, -0.5f, 0});
         g.addComponent<BoxCollider>().size = {4000, 1, 4000};
-        settings.playerInput = [this](CarController&, CarInputs& in) { in = driver; };
+        playerInputRule_ =
+            settings.playerInput.install([this](CarController&, CarInputs& in) { in = driver; });
     }
     void steps(int n) {
         for (int i = 0; i < n; ++i)
