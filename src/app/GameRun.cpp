@@ -89,23 +89,17 @@ GameRun::GameRun(const Options& options) : options_(options) {
         std::fwrite(report.data(), 1, report.size(), stdout);
         std::fflush(stdout);
     }));
-    if (options_.autoplay && options_.drive.empty())
-        engine_->addService(std::make_unique<AutoplayModule>());
+    if (options_.autoplay) engine_->addService(std::make_unique<AutoplayModule>());
 
-    registerGameScenes(*engine_,
-                       options_.drive.empty() ? ArenaContent::Battle : ArenaContent::Empty);
+    registerGameScenes(*engine_);
     if (!options_.drive.empty()) {
         if (arenaIdOf(options_.drive) < 0) {
             fail(2,
                  "no arena named '" + options_.drive + "' (hangar, Desert, Parking, docks, City)");
             return;
         }
-        DriveModeOptions drive;
-        drive.arena = options_.drive;
-        drive.bots = options_.bots;
-        drive.autoplay = options_.autoplay;
-        drive.carIndex = options_.car >= 0 ? options_.car : Prefs::GetIntPrefs(Prefs::currentCar);
-        setUpDriveMode(*engine_, drive);
+        setUpDriveMode(*engine_,
+                       {.arena = options_.drive, .carIndex = options_.car, .bots = options_.bots});
         options_.scene = options_.drive;
     }
     // Every run starts up in the first scene (language, catalogue, first launch); --scene
@@ -119,7 +113,7 @@ GameRun::GameRun(const Options& options) : options_(options) {
             return;
         }
         StartScene::nextScene = options_.scene;
-        if (const int arena = arenaIdOf(options_.scene); arena >= 0 && options_.drive.empty())
+        if (const int arena = arenaIdOf(options_.scene); arena >= 0)
             engine_->addService(std::make_unique<ArenaFromCommandLine>(arena));
     }
     engine_->loadScene(kFirstScene);

@@ -45,8 +45,9 @@ ParsedOptions parseOptions(int argc, char** argv) {
             "SECONDS>=0"));
     app.add_flag("--autoplay", o.autoplay, "A built-in driver plays the player's car");
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (needs a display)");
-    app.add_option("--drive", o.drive, "Drive in an arena (hangar, Desert, Parking, docks, City)");
-    app.add_option("--bots", o.bots, "Bot cars chasing you in --drive")->check(CLI::Range(0, 31));
+    app.add_option("--drive", o.drive,
+                   "An arena's battle without its clock (hangar, Desert, Parking, docks, City)");
+    app.add_option("--bots", o.bots, "Bots in --drive")->check(CLI::Range(0, 31));
     app.add_option("--car", o.car, "Car index 0..10 for --drive")->check(CLI::Range(0, 10));
     try {
         app.parse(argc, argv);

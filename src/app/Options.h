@@ -19,8 +19,8 @@ struct Options {
     double seconds = 0; // 0: run until the player quits
     bool autoplay = false;
     std::string screenshot; // PNG written of the last frame
-    std::string drive;      // --drive ARENA: drive in an arena, no battle
-    int bots = 3;           // bot cars chasing the player in the drive mode
+    std::string drive;      // --drive ARENA: the arena's battle without its clock
+    int bots = 3;           // bots in the drive mode
     int car = -1;           // car index for the drive mode; -1: the garage's car
 };
 

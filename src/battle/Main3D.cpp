@@ -83,11 +83,15 @@ void Main3D::CreatePlayerCar(int /*id*/) {
 }
 
 void Main3D::RaceMode() {
+    int placed = 0;
     for (const ObjectRef& ref : startPos) {
+        if (botLimit >= 0 && placed >= botLimit) return;
         GameObject* slot = ref.get();
         if (!slot) continue;
         auto* start = slot->getComponent<StartPosition>();
-        if (!start || start->emptyPlace) AddBotCar(*slot);
+        if (start && !start->emptyPlace) continue;
+        AddBotCar(*slot);
+        ++placed;
     }
 }
 

@@ -1,7 +1,8 @@
 // Main3D: the battle manager, the scene's single instance. When the scene starts it puts
-// the player's car on a random start slot and a bot on every other slot; it keeps the car
-// templates, the cars on the track and the start slots the rest of the battle consults,
-// creates replacement bots and leads back to the menu.
+// the player's car on a random start slot and a bot on every other slot (on the first
+// `botLimit` of them, for the drive mode); it keeps the car templates, the cars on the
+// track and the start slots the rest of the battle consults, creates replacement bots and
+// leads back to the menu.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -24,6 +25,7 @@ public:
     ObjectRef FollowingCamera; // carries the camera rig; scene data
     ObjectRef playerCar;
     std::vector<ObjectRef> startPos; // the objects tagged "startPosition"
+    int botLimit = -1; // the most bots RaceMode puts on the track; below 0: one per free slot
 
     void awake() override;
     void CreatePlayerCar(int id);

@@ -1,33 +1,31 @@
-// The drive mode: an arena with the player's car and bot cars chasing it, and no battle.
-// When the arena scene becomes active the player's car is put on a start slot with a
-// camera rig behind it and the bots on other slots. The player drives with the keyboard
-// (arrows or WASD, space for the handbrake, shift for boost), a gamepad (left stick,
-// triggers, A for the handbrake, X for boost) or the mouse (hold the left button: gas,
-// and steer towards the pointer); with autoplay a built-in driver tours the slots.
-// A car that falls out of the arena or lies on its side is put back on a slot.
+// The drive mode: a developer shortcut into one arena, played as a battle without its
+// clock. The arena gets the battle's objects, so all else is the battle's own: Main3D puts
+// the player's car and the bots on the start slots, the control schemes drive the car from
+// the on-screen controls, the keyboard, a gamepad or the mouse, the walls, respawn zones,
+// Health and the HUD's restart put cars back on a slot, and --autoplay's driver plays
+// through the same controls. What the mode changes:
+//   - the match clock is off and out of sight, so the match never ends and no result
+//     window opens;
+//   - `bots` bots start (Main3D::botLimit); a destroyed one is replaced as in a battle;
+//   - the player drives car `carIndex` while the profile keeps the garage's car;
+//   - two desktop keys the schemes have no use for: space (or the pad's B) holds the
+//     handbrake and shift (or the pad's X) boosts, on top of the schemes' input rules.
 #pragma once
 
 #include "platform/core/Engine.h"
-#include "platform/vehicle/VehicleSettings.h"
 
 #include <string>
 
 namespace wa {
 
-class Input;
-
 struct DriveModeOptions {
     std::string arena = "hangar"; // scene name of the arena
-    int carIndex = 0;             // the player's car, 0..10
+    int carIndex = -1;            // the player's car, 0..10; below 0: the garage's
     int bots = 3;                 // bot cars; at most one per free start slot
-    bool autoplay = false;        // the built-in driver drives the player's car
 };
 
-// Arms the drive mode for the arena named in `options`; the caller loads that scene.
+// Registers the arena named in `options` (one of the five) as the drive arena, over its
+// battle; the caller loads it.
 void setUpDriveMode(Engine& engine, const DriveModeOptions& options);
-
-// The driver's inputs from keyboard, gamepad and mouse, for a screen `screenWidth`
-// pixels wide. Each control takes the strongest of the devices.
-CarInputs readDriveInputs(const Input& input, int screenWidth);
 
 } // namespace wa

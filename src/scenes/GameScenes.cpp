@@ -6,14 +6,11 @@
 
 namespace wa {
 
-void registerGameScenes(Engine& engine, ArenaContent arenas) {
+void registerGameScenes(Engine& engine) {
     engine.registerScene(kFirstScene, buildStartScene);
     engine.registerScene("LoadingScene", buildLoadingScene);
     engine.registerScene("MainMenu", SceneDef{{buildMainMenuRoom, buildMainMenuHud}});
-    if (arenas == ArenaContent::Battle)
-        registerArenaScenes(engine, buildBattleObjects);
-    else
-        registerArenaScenes(engine);
+    registerArenaScenes(engine, buildBattleObjects);
 }
 
 } // namespace wa

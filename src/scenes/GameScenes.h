@@ -1,5 +1,5 @@
 // Registers every scene of the game with the engine: the first scene, "MainMenu",
-// "LoadingScene" and the five arenas.
+// "LoadingScene" and the five arenas, each with a battle.
 #pragma once
 
 #include "platform/core/Engine.h"
@@ -9,10 +9,6 @@ namespace wa {
 // The scene the program starts with; the game never refers to it by name.
 inline constexpr const char* kFirstScene = "Start";
 
-// What the arenas hold besides their own geometry: a battle, or nothing (the drive mode
-// brings its own cars).
-enum class ArenaContent { Battle, Empty };
-
-void registerGameScenes(Engine& engine, ArenaContent arenas = ArenaContent::Battle);
+void registerGameScenes(Engine& engine);
 
 } // namespace wa

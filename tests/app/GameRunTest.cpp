@@ -1,5 +1,6 @@
 // The real program, headless: start-up, first launch, the way to the menu, bad profiles.
 #include "app/GameRun.h"
+#include "battle/Autopilot.h"
 #include "battle/Main3D.h"
 #include "battle/OverGame.h"
 #include "battle/Timer.h"
@@ -327,11 +328,31 @@ TEST_F(GameRunTest, CorruptProfileIsMovedAsideAndAFreshOneStarts) {
 }
 
 TEST_F(GameRunTest, DriveModeRunsAnArenaWithBotsAndRefusesUnknownArenas) {
-    Options o = headless(5);
+    Options o = headless(12);
     o.drive = "docks";
     o.bots = 2;
+    o.car = 5;
     o.autoplay = true;
-    EXPECT_EQ(play(o), "docks");
+    ::testing::internal::CaptureStdout();
+    {
+        GameRun run(o);
+        ASSERT_FALSE(run.failed()) << run.error();
+        while (run.frame()) {
+        }
+        ASSERT_EQ(run.engine().activeSceneName(), "docks");
+        const Main3D& m = *Main3D::Instance;
+        GameObject& car = *m.playerCar.get();
+        EXPECT_EQ(car.name(), Characteristics::nameCar[5]);
+        EXPECT_EQ(m.carsOnTrack.size(), 3u) << "the player and two bots";
+        const auto* pilot = car.getComponent<Autopilot>();
+        ASSERT_NE(pilot, nullptr) << "autoplay seats the battle's driver";
+        EXPECT_NE(pilot->prey(), nullptr);
+        EXPECT_GT(car.getComponent<CarController>()->speed(), 10.f);
+        EXPECT_EQ(Prefs::GetIntPrefs(Prefs::activeLevel), 3) << "the docks' rules";
+        EXPECT_EQ(Prefs::GetIntPrefs(Prefs::currentCar), 0) << "the garage's car is kept";
+        EXPECT_FALSE(OverGame::isOverGame);
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << "no match report";
     o.drive = "Moon";
     EXPECT_EQ(GameRun(o).failed().value_or(0), 2);
 }

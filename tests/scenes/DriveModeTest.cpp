@@ -1,257 +1,207 @@
-// The drive mode: the player's car on a slot with the camera behind it and bots chasing
-// it; keyboard, pad and mouse driving; the autoplay driver; cars put back in play.
+// The drive mode on a real arena: the battle's cars on the slots with the asked number of
+// bots, the chosen car while the profile keeps the garage's, no clock and no end, the
+// player's car driven through the battle's controls plus the handbrake and boost keys, and
+// cars put back on a slot by the battle's rules.
 #include "scenes/DriveMode.h"
+
+#include "battle/AI_myController.h"
+#include "battle/OverGame.h"
+#include "battle/Timer.h"
+#include "controls/Controls.h"
+#include "controls/Joystick.h"
+#include "controls/TypeControls.h"
 #include "platform/input/Input.h"
-#include "platform/vehicle/AICarController.h"
+#include "platform/render/Camera.h"
 #include "platform/vehicle/CameraRig.h"
-#include "platform/vehicle/CarController.h"
-#include "profile/Characteristics.h"
-#include "scenes/cars/CarTemplates.h"
-#include "scenes/cars/SlotTour.h"
+#include "support/InputFeeder.h"
 
-#include "ArenaFixture.h"
+#include "battle/BattleFixture.h"
 
-#include <gtest/gtest.h>
+#include <functional>
 
 namespace wa::test {
 namespace {
 
-// ---- inputs ------------------------------------------------------------------------------
-
-struct InputCase {
-    const char* name;
-    void (*feed)(Input&);
-    CarInputs expected;
-};
-
-const InputCase kInputCases[] = {
-    {"nothing", [](Input&) {}, {}},
-    {"W", [](Input& i) { i.keyChanged(Key::W, true); }, {.gas = 1}},
-    {"up arrow", [](Input& i) { i.keyChanged(Key::Up, true); }, {.gas = 1}},
-    {"S brakes and backs", [](Input& i) { i.keyChanged(Key::S, true); }, {.gas = -1, .brake = 1}},
-    {"down arrow", [](Input& i) { i.keyChanged(Key::Down, true); }, {.gas = -1, .brake = 1}},
-    {"A", [](Input& i) { i.keyChanged(Key::A, true); }, {.steer = -1}},
-    {"right arrow", [](Input& i) { i.keyChanged(Key::Right, true); }, {.steer = 1}},
-    {"left and right cancel",
-     [](Input& i) {
-         i.keyChanged(Key::Left, true);
-         i.keyChanged(Key::D, true);
-     },
-     {}},
-    {"space", [](Input& i) { i.keyChanged(Key::Space, true); }, {.handbrake = 1}},
-    {"shift", [](Input& i) { i.keyChanged(Key::Shift, true); }, {.boost = 1}},
-    {"right trigger",
-     [](Input& i) {
-         i.padConnectedChanged(true);
-         i.padAxisChanged(PadAxis::RightTrigger, 0.8f);
-     },
-     {.gas = 0.8f}},
-    {"left trigger brakes and backs",
-     [](Input& i) {
-         i.padConnectedChanged(true);
-         i.padAxisChanged(PadAxis::LeftTrigger, 0.6f);
-     },
-     {.gas = -0.6f, .brake = 0.6f}},
-    {"stick inside the dead zone",
-     [](Input& i) {
-         i.padConnectedChanged(true);
-         i.padAxisChanged(PadAxis::LeftX, 0.1f);
-     },
-     {}},
-    {"stick full left",
-     [](Input& i) {
-         i.padConnectedChanged(true);
-         i.padAxisChanged(PadAxis::LeftX, -1);
-     },
-     {.steer = -1}},
-    {"pad buttons",
-     [](Input& i) {
-         i.padConnectedChanged(true);
-         i.padButtonChanged(PadButton::A, true);
-         i.padButtonChanged(PadButton::X, true);
-     },
-     {.handbrake = 1, .boost = 1}},
-    {"a pad that went away",
-     [](Input& i) {
-         i.padAxisChanged(PadAxis::RightTrigger, 1);
-         i.padConnectedChanged(false);
-     },
-     {}},
-    {"mouse held right of centre",
-     [](Input& i) {
-         i.touchDown(0, {1000, 300});
-     },
-     {.gas = 1, .steer = 360.f / 448.f}},
-    {"mouse held at centre",
-     [](Input& i) {
-         i.touchDown(0, {640, 100});
-     },
-     {.gas = 1}},
-    {"mouse held at the left edge",
-     [](Input& i) {
-         i.touchDown(0, {0, 100});
-     },
-     {.gas = 1, .steer = -1}},
-    {"mouse released a frame later",
-     [](Input& i) {
-         i.touchDown(0, {1000, 300});
-         i.gatherInput();
-         i.touchUp(0, {1000, 300});
-     },
-     {}},
-    {"a second finger is not the mouse",
-     [](Input& i) {
-         i.touchDown(1, {1000, 300});
-     },
-     {}},
-    {"the strongest steering wins",
-     [](Input& i) {
-         i.keyChanged(Key::A, true);
-         i.touchDown(0, {1000, 300});
-     },
-     {.gas = 1, .steer = -1}},
-};
-
-class DriveInputsTest : public ::testing::TestWithParam<InputCase> {};
-
-TEST_P(DriveInputsTest, MapsTheDevicesOntoTheCarsControls) {
-    Input input;
-    input.gatherInput();
-    GetParam().feed(input);
-    const CarInputs in = readDriveInputs(input, 1280);
-    const CarInputs& want = GetParam().expected;
-    EXPECT_NEAR(in.gas, want.gas, 1e-4f);
-    EXPECT_NEAR(in.brake, want.brake, 1e-4f);
-    EXPECT_NEAR(in.steer, want.steer, 1e-4f);
-    EXPECT_NEAR(in.handbrake, want.handbrake, 1e-4f);
-    EXPECT_NEAR(in.boost, want.boost, 1e-4f);
-}
-
-INSTANTIATE_TEST_SUITE_P(Devices, DriveInputsTest, ::testing::ValuesIn(kInputCases),
-                         [](const ::testing::TestParamInfo<InputCase>& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
-
-// ---- the mode ----------------------------------------------------------------------------
-
-class DriveModeTest : public ::testing::Test {
+class DriveModeTest : public BattleFixture {
 protected:
-    EngineHarness h;
-    Input& input = h.engine.addService(std::make_unique<Input>());
+    DriveModeTest() {
+        input = &h.engine.addService(std::make_unique<Input>());
+        feed = &h.engine.addService(std::make_unique<InputFeeder>(*input));
+    }
 
-    void start(const DriveModeOptions& o) {
-        registerArenaScenes(h.engine);
+    // Arms the drive mode and loads its arena; its objects have run their first frame.
+    void drive(const DriveModeOptions& o) {
         setUpDriveMode(h.engine, o);
         h.engine.loadScene(o.arena);
         h.step();
         h.step();
     }
-    std::vector<GameObject*> slots() {
-        std::vector<GameObject*> out;
-        h.scene().findAllWithTag(ArenaNames::kStartPositionTag, out);
-        return out;
-    }
-    GameObject* player() { return h.scene().findWithTag("Player"); }
-    std::vector<GameObject*> bots() {
-        std::vector<GameObject*> out;
-        h.scene().findAllWithTag("enemie", out);
-        return out;
-    }
-    float nearestSlot(const GameObject& car) {
-        float best = 1e9f;
-        for (GameObject* s : slots())
-            best = std::min(best, glm::distance(s->position(), car.position()));
-        return best;
-    }
+    CarController& car() { return *player().getComponent<CarController>(); }
+
+    Input* input = nullptr;
+    InputFeeder* feed = nullptr;
 };
 
-TEST_F(DriveModeTest, PutsThePlayerOnASlotWithTheCameraBehindAndBotsChasingIt) {
-    start({.arena = ArenaScenes::kDocks, .carIndex = 5, .bots = 3});
-    GameObject* me = player();
-    ASSERT_NE(me, nullptr);
-    EXPECT_EQ(me->name(), Characteristics::nameCar[5]);
-    EXPECT_LT(nearestSlot(*me), 1.f);
-    auto* car = me->getComponent<CarController>();
-    EXPECT_TRUE(car->engineRunning());
-    EXPECT_FALSE(car->isAI);
-    auto* rig = h.scene().findObjectOfType<CameraRig>();
-    ASSERT_NE(rig, nullptr);
-    EXPECT_EQ(rig->target(), car);
-    ASSERT_NE(rig->camera(), nullptr);
-
-    const auto chasing = bots();
-    ASSERT_EQ(chasing.size(), 3u);
-    for (GameObject* bot : chasing) {
-        EXPECT_LT(nearestSlot(*bot), 1.f);
-        EXPECT_GT(glm::distance(bot->position(), me->position()), 5.f)
-            << "a bot on the player's slot";
-        auto* ai = bot->getComponent<AICarController>();
-        ASSERT_NE(ai, nullptr);
-        EXPECT_EQ(ai->chaseTarget(), me);
-        EXPECT_TRUE(bot->getComponent<CarController>()->engineRunning());
+TEST_F(DriveModeTest, TheBattlePutsTheChosenCarAndTheAskedBotsOnTheSlots) {
+    struct Case {
+        int bots, expected; // -1: one on every free slot
+    } const cases[] = {{0, 0}, {2, 2}, {50, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bots);
+        drive({.arena = ArenaScenes::kDocks, .carIndex = 5, .bots = c.bots});
+        const std::size_t free = slots().size() - 1;
+        EXPECT_EQ(bots().size(), c.expected < 0 ? free : static_cast<std::size_t>(c.expected));
+        EXPECT_EQ(player().name(), Characteristics::nameCar[5]);
+        EXPECT_TRUE(onSomeSlot(player()));
+        EXPECT_FALSE(car().isAI);
+        auto* rig = main3D().FollowingCamera->getComponent<CameraRig>();
+        EXPECT_EQ(rig->target(), &car());
+        for (GameObject* bot : bots()) {
+            EXPECT_TRUE(onSomeSlot(*bot));
+            EXPECT_TRUE(bot->compareTag("enemie"));
+            EXPECT_NE(bot->getComponent<AI_myController>(), nullptr);
+        }
     }
 }
 
-TEST_F(DriveModeTest, NeverPutsMoreBotsThanThereAreFreeSlotsAndOnlyInItsArena) {
-    registerArenaScenes(h.engine);
-    setUpDriveMode(h.engine, {.arena = ArenaScenes::kHangar, .carIndex = 99, .bots = 50});
-    h.engine.loadScene(ArenaScenes::kCity);
+TEST_F(DriveModeTest, TheProfileKeepsTheGaragesCar) {
+    h.engine.registerScene("elsewhere", [](Scene&) {});
+    drive({.arena = ArenaScenes::kHangar, .carIndex = 7, .bots = 1});
+    EXPECT_EQ(player().name(), Characteristics::nameCar[7]);
+    EXPECT_EQ(Prefs::GetIntPrefs(Prefs::currentCar), 0);
+    EXPECT_EQ(GarageState::currentCar, 7) << "the loadout of a replacement bot reads it";
+    h.engine.loadScene(ArenaScenes::kHangar); // a restart
     h.step();
-    EXPECT_EQ(player(), nullptr) << "armed for the hangar, not the city";
-    h.engine.loadScene(ArenaScenes::kHangar);
+    EXPECT_EQ(player().name(), Characteristics::nameCar[7]);
+    h.engine.loadScene("elsewhere");
     h.step();
-    ASSERT_NE(player(), nullptr);
-    EXPECT_EQ(player()->name(), Characteristics::nameCar[10]) << "the car index is clamped";
-    EXPECT_EQ(bots().size(), slots().size() - 1);
+    EXPECT_EQ(GarageState::currentCar, 0);
+    EXPECT_EQ(Prefs::GetIntPrefs(Prefs::currentCar), 0);
+
+    // Without a car of its own the mode drives the garage's.
+    GarageState::currentCar = 2;
+    Prefs::SetIntPrefs(Prefs::currentCar, 2);
+    drive({.arena = ArenaScenes::kDesert, .bots = 0});
+    EXPECT_EQ(player().name(), Characteristics::nameCar[2]);
+}
+
+TEST_F(DriveModeTest, NoClockRunsAndTheMatchNeverEnds) {
+    drive({.arena = ArenaScenes::kHangar, .bots = 1});
+    Timer* timer = h.scene().findObjectOfType<Timer>();
+    ASSERT_NE(timer, nullptr);
+    timer->timerValue = 0; // a battle's match ends in the next frame
+    h.run(1);
+    EXPECT_FALSE(OverGame::isOverGame) << "no result window";
+    const GameObject* scheme = nullptr;
+    for (const ObjectRef& s : h.scene().findObjectOfType<Controls>()->controlsList)
+        if (s->activeInHierarchy()) scheme = s.get();
+    ASSERT_NE(scheme, nullptr);
+    const Label& clock = *scheme->getComponent<TypeControls>()->activeTimerLabel;
+    EXPECT_FALSE(clock.gameObject().activeInHierarchy());
+    EXPECT_TRUE(scheme->findChild("Kills")->activeInHierarchy());
+}
+
+TEST_F(DriveModeTest, KeysAndPadDriveThroughTheSchemesWithTheHandbrakeAndBoostOnTop) {
+    struct Case {
+        const char* name;
+        std::function<void(Input&, bool)> press;
+        CarInputs expected;
+    };
+    const auto key = [](Key k) { return [k](Input& in, bool on) { in.keyChanged(k, on); }; };
+    const auto pad = [](PadButton b) {
+        return [b](Input& in, bool on) {
+            in.padConnectedChanged(true);
+            in.padButtonChanged(b, on);
+        };
+    };
+    const auto axis = [](PadAxis a, float v) {
+        return [a, v](Input& in, bool on) {
+            in.padConnectedChanged(true);
+            in.padAxisChanged(a, on ? v : 0);
+        };
+    };
+    const Case cases[] = {
+        {"W", key(Key::W), {.gas = 1}},
+        {"up arrow", key(Key::Up), {.gas = 1}},
+        // The knob at the right rim: the gas follows the whole push.
+        {"D", key(Key::D), {.gas = 1, .steer = 1}},
+        {"left arrow", key(Key::Left), {.gas = 1, .steer = -1}},
+        // Slow: pulled back brakes and backs away.
+        {"S", key(Key::S), {.gas = -1, .brake = 1}},
+        {"space", key(Key::Space), {.handbrake = 1}},
+        {"shift", key(Key::Shift), {.boost = 1}},
+        {"pad stick up", axis(PadAxis::LeftY, 1), {.gas = 1}},
+        {"pad left trigger", axis(PadAxis::LeftTrigger, 1), {.gas = -1, .brake = 1}},
+        {"pad B", pad(PadButton::B), {.handbrake = 1}},
+        {"pad X", pad(PadButton::X), {.boost = 1}},
+        {"pad A fires, it holds no brake", pad(PadButton::A), {}},
+    };
+    drive({.arena = ArenaScenes::kDesert, .bots = 0});
+    player().getComponent<Rigidbody>()->setKinematic(true); // slow, whatever it is asked
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        feed->next([&c](Input& in) { c.press(in, true); });
+        h.step();
+        h.step(); // the knob moves in a frame's update, the car reads it in the next step
+        const CarInputs in = car().inputs();
+        EXPECT_NEAR(in.gas, c.expected.gas, 1e-4f);
+        EXPECT_NEAR(in.brake, c.expected.brake, 1e-4f);
+        EXPECT_NEAR(in.steer, c.expected.steer, 1e-4f);
+        EXPECT_NEAR(in.handbrake, c.expected.handbrake, 1e-4f);
+        EXPECT_NEAR(in.boost, c.expected.boost, 1e-4f);
+        feed->next([&c](Input& in) { c.press(in, false); });
+        h.step();
+        h.step();
+        EXPECT_EQ(car().inputs().gas, 0.f) << "let go";
+    }
 }
 
 TEST_F(DriveModeTest, TheKeyboardDrivesThePlayersCar) {
-    start({.arena = ArenaScenes::kDesert, .carIndex = 0, .bots = 0});
-    GameObject* me = player();
-    const Vec3 from = me->position(), ahead = me->forward();
-    h.run(1); // the engine settles
-    input.keyChanged(Key::W, true);
+    drive({.arena = ArenaScenes::kDesert, .bots = 0});
+    const Vec3 from = player().position(), ahead = player().forward();
+    h.run(1); // the engine starts
+    input->keyChanged(Key::W, true);
     h.run(3);
-    auto* car = me->getComponent<CarController>();
-    EXPECT_GT(car->forwardSpeed(), 40.f);
-    EXPECT_GT(glm::dot(me->position() - from, ahead), 15.f);
-    input.keyChanged(Key::W, false);
-    input.keyChanged(Key::S, true);
+    EXPECT_GT(car().forwardSpeed(), 40.f);
+    EXPECT_GT(glm::dot(player().position() - from, ahead), 15.f);
+    input->keyChanged(Key::W, false);
+    input->keyChanged(Key::S, true);
     h.run(3);
-    EXPECT_LT(car->forwardSpeed(), 0.f) << "braked, then backing up";
+    EXPECT_LT(car().forwardSpeed(), 0.f) << "braked, then backing up";
 }
 
-TEST_F(DriveModeTest, AutoplayDrivesThePlayersCarRoundTheSlots) {
-    start({.arena = ArenaScenes::kDesert, .carIndex = 2, .bots = 0, .autoplay = true});
-    GameObject* me = player();
-    auto* tour = me->getComponent<SlotTour>();
-    ASSERT_NE(tour, nullptr);
-    EXPECT_TRUE(me->getComponent<CarController>()->isAI);
-    h.run(30);
-    EXPECT_GE(tour->reached(), 2);
-}
-
-TEST_F(DriveModeTest, ACarThatFallsOutOfTheArenaComesBackOnASlot) {
-    start({.arena = ArenaScenes::kHangar, .carIndex = 0, .bots = 0});
-    GameObject* me = player();
-    me->setPosition({400, -30, 400});
+TEST_F(DriveModeTest, TheMouseHeldRightOfTheJoysticksCentreDrivesAndSteersRight) {
+    drive({.arena = ArenaScenes::kDesert, .bots = 0});
+    const Joystick& stick = *Joystick::Instance;
+    const Camera& hud = *dashboard().mainCam2D->getComponent<Camera>();
+    const Vec3 right = stick.gameObject().position() + Vec3(stick.radius * 0.6f, 0, 0);
+    const Vec2 at(hud.worldToScreenPoint(right));
+    feed->next([at](Input& in) { in.touchDown(0, at); });
+    h.run(0.5);
+    EXPECT_NEAR(car().inputs().gas, 0.6f, 0.05f);
+    EXPECT_NEAR(car().inputs().steer, 0.36f, 0.05f);
+    feed->next([at](Input& in) { in.touchUp(0, at); });
     h.step();
     h.step();
-    EXPECT_LT(nearestSlot(*me), 1.f);
+    EXPECT_EQ(car().inputs().gas, 0.f);
 }
 
-TEST_F(DriveModeTest, ACarLyingOnItsSideComesBackOnASlot) {
-    start({.arena = ArenaScenes::kHangar, .carIndex = 3, .bots = 0});
-    GameObject* me = player();
-    me->setPositionAndRotation({0, 1.5f, 10}, eulerToQuat({0, 0, 90}));
+TEST_F(DriveModeTest, ACarOutOfBoundsOrOnItsSideComesBackOnASlot) {
+    drive({.arena = ArenaScenes::kHangar, .bots = 0});
+    const GameObject& wall = *h.scene().find("Walls")->child(0);
+    player().setPosition({wall.position().x - 4, 0.5f, 0});
+    h.run(1.9);
+    EXPECT_FALSE(onSomeSlot(player())) << "the battle's wait out of bounds";
+    h.run(0.3);
+    EXPECT_TRUE(onSomeSlot(player()));
+
+    player().setPositionAndRotation({0, 1.5f, 10}, eulerToQuat({0, 0, 90}));
     h.run(2);
-    EXPECT_GT(std::abs(me->up().y - 1.f), 0.5f) << "it lies on its side";
+    EXPECT_LT(player().up().y, 0.5f) << "it lies on its side";
+    EXPECT_FALSE(onSomeSlot(player()));
     h.run(3.5);
-    EXPECT_LT(nearestSlot(*me), 1.5f);
-    EXPECT_GT(me->up().y, 0.95f);
+    EXPECT_TRUE(onSomeSlot(player()));
+    EXPECT_GT(player().up().y, 0.95f);
 }
 
 } // namespace
