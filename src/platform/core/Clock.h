@@ -57,7 +57,6 @@ public:
         reset();
         running_ = true;
     }
-    bool running() const { return running_; }
     double elapsedSeconds() const {
         return banked_ + (running_ ? clock_->now() - startedAt_ : 0.0);
     }

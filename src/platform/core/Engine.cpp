@@ -96,11 +96,8 @@ void Engine::fixedSteps() {
     // A tiny tolerance keeps 50 steps per simulated second despite float sums.
     while (time_.fixedOwed_ >= Time::kFixedDelta - 1e-6) {
         time_.fixedOwed_ -= Time::kFixedDelta;
-        time_.fixedTime_ += Time::kFixedDelta;
-        time_.inFixed_ = true;
         time_.delta_ = Time::kFixedDelta;
         forEachScene([](Scene& s) { s.fixedStep(Time::kFixedDelta); });
-        time_.inFixed_ = false;
         time_.delta_ = frameDelta;
         flushAndStart();
     }

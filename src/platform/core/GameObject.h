@@ -26,7 +26,6 @@ public:
 
     // Identity
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -70,8 +69,6 @@ public:
     Mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
     Vec3 transformPoint(const Vec3& p) const { return Vec3(localToWorld() * Vec4(p, 1)); }
     Vec3 inverseTransformPoint(const Vec3& p) const { return Vec3(worldToLocal() * Vec4(p, 1)); }
-    Vec3 transformDirection(const Vec3& d) const { return rotation() * d; }
-    Vec3 inverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
     void translate(const Vec3& worldDelta) { setPosition(position() + worldDelta); }
     void rotate(const Vec3& localEulerDegrees) {
         setLocalRotation(localRotation_ * eulerToQuat(localEulerDegrees));

@@ -54,7 +54,6 @@ public:
     void* get(SlotId id) const { return alive(id) ? slots_[id.index].target : nullptr; }
     // What a live slot holds; Object for a dead one.
     Kind kind(SlotId id) const { return alive(id) ? slots_[id.index].kind : Kind::Object; }
-    std::size_t liveCount() const { return slots_.size() - free_.size(); }
 
 private:
     struct Slot {

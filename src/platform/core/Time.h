@@ -15,13 +15,10 @@ public:
 
     float deltaTime() const { return delta_; }                 // scaled, seconds
     float unscaledDeltaTime() const { return unscaledDelta_; } // seconds
-    float fixedDeltaTime() const { return kFixedDelta; }
-    double time() const { return time_; } // scaled since start
+    double time() const { return time_; }                      // scaled since start
     double unscaledTime() const { return unscaledTime_; }
-    double fixedTime() const { return fixedTime_; }
     double realtimeSinceStartup() const { return clock_->now() - origin_; }
     long frameCount() const { return frames_; }
-    bool inFixedStep() const { return inFixed_; }
 
     float timeScale() const { return scale_; }
     void setTimeScale(float s) { scale_ = s < 0 ? 0 : s; }
@@ -29,7 +26,6 @@ public:
     int targetFrameRate() const { return targetFps_; } // 0 or less: as fast as possible
     void setTargetFrameRate(int fps) { targetFps_ = fps; }
 
-    const Clock& clock() const { return *clock_; }
     Stopwatch makeStopwatch() const { return Stopwatch(*clock_); }
 
 private:
@@ -37,10 +33,9 @@ private:
     const Clock* clock_;
     double origin_;
     float delta_ = 0, unscaledDelta_ = 0, scale_ = 1;
-    double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0, fixedOwed_ = 0;
+    double time_ = 0, unscaledTime_ = 0, fixedOwed_ = 0;
     long frames_ = 0;
     int targetFps_ = 60;
-    bool inFixed_ = false;
 };
 
 } // namespace wa

@@ -59,7 +59,7 @@ public:
     std::size_t drawCallsLastFrame() const { return drawCalls_; }
 
     void guiBegin() override; // opens the frame
-    void gui() override;    // draws it
+    void gui() override;      // draws it
 
 private:
     struct WindowDepth {
@@ -80,7 +80,7 @@ private:
     bool open_ = false;
     Vec2 screen_{1280, 720};
     GuiSkin skin_;
-    int depth_ = 0, windows_ = 0, scrolls_ = 0, areaDepth_ = 0;
+    int depth_ = 0, windows_ = 0, scrolls_ = 0;
     bool inArea_ = false, inLooseWindow_ = false;
     std::vector<WindowDepth> depths_;
     std::vector<Vec2> shownScroll_; // per scroll view, the position handed back last frame

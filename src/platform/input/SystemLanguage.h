@@ -86,7 +86,6 @@ public:
     explicit SystemLanguageSource(SystemLanguage pinned) : pinned_(pinned) {}
 
     void pin(SystemLanguage language) { pinned_ = language; }
-    void unpin() { pinned_.reset(); }
     SystemLanguage language() const { return pinned_ ? *pinned_ : detectSystemLanguage(); }
 
 private:

@@ -88,11 +88,6 @@ void Rigidbody::setDrag(float perSecond) {
     applyDamping();
 }
 
-void Rigidbody::setAngularDrag(float perSecond) {
-    angularDrag_ = std::max(0.f, perSecond);
-    applyDamping();
-}
-
 void Rigidbody::setConstraints(std::uint8_t frozenAxes) {
     constraints_ = frozenAxes;
     applyFactors();
@@ -288,14 +283,6 @@ Vec3 Rigidbody::pointVelocity(const Vec3& worldPoint) const {
         body_->getVelocityInLocalPoint(toBt(worldPoint) - body_->getCenterOfMassPosition()));
 }
 
-bool Rigidbody::isSleeping() const {
-    return body_ && body_->getActivationState() == ISLAND_SLEEPING;
-}
-
-void Rigidbody::wakeUp() {
-    if (body_) body_->activate(true);
-}
-
 // ---- pushes -----------------------------------------------------------------------------
 
 void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
@@ -315,21 +302,6 @@ void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
         body_->applyCentralImpulse(f * mass_);
         break;
     }
-    body_->activate();
-}
-
-void Rigidbody::addTorque(const Vec3& torque, ForceMode mode) {
-    if (!movable()) return;
-    btVector3 t = toBt(torque);
-    if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) {
-        const btMatrix3x3& r = body_->getWorldTransform().getBasis();
-        const btVector3 local = body_->getLocalInertia();
-        t = r * (local * (r.transpose() * t)); // world inertia × wanted angular change
-    }
-    if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
-        body_->applyTorque(t);
-    else
-        body_->applyTorqueImpulse(t);
     body_->activate();
 }
 

@@ -1,6 +1,6 @@
 // Rigidbody: makes its object move under the physics world. Provides mass, kinematic
 // mode, gravity, drag, frozen axes, continuous collision detection for small fast bodies,
-// velocities and every kind of push (force, impulse, torque, force at a point, explosion).
+// velocities and every kind of push (force, impulse, force at a point, explosion).
 // The colliders on its object and on children without a nearer body form its shape.
 // A dynamic body writes its pose to its object after each step; a kinematic one follows
 // its object; moving the object of a dynamic body teleports the body, keeping its speed.
@@ -30,22 +30,13 @@ public:
     ~Rigidbody() override;
 
     // Settings; each applies at once on a live body.
-    float mass() const { return mass_; }
     void setMass(float kg);
-    bool isKinematic() const { return kinematic_; }
     // Switching to kinematic drops the body's own motion.
     void setKinematic(bool kinematic);
-    bool useGravity() const { return useGravity_; }
     void setUseGravity(bool on);
-    float drag() const { return drag_; } // 1/s: share of speed lost per second
-    void setDrag(float perSecond);
-    float angularDrag() const { return angularDrag_; } // 1/s, same for turning
-    void setAngularDrag(float perSecond);
-    std::uint8_t constraints() const { return constraints_; }
+    void setDrag(float perSecond);                // 1/s: share of speed lost per second
     void setConstraints(std::uint8_t frozenAxes); // RigidbodyConstraints bits, world axes
-    const Vec3& centerOfMass() const { return centerOfMass_; } // in the object's frame
-    void setCenterOfMass(const Vec3& local);
-    bool continuous() const { return continuous_; }
+    void setCenterOfMass(const Vec3& local);      // in the object's frame
     // Sweeps the body between steps so a small fast body cannot tunnel through others.
     void setContinuous(bool on);
 
@@ -56,15 +47,11 @@ public:
     void setAngularVelocity(const Vec3& w);
     Vec3 pointVelocity(const Vec3& worldPoint) const;
     Vec3 worldCenterOfMass() const;
-    bool isSleeping() const;
-    void wakeUp();
     // A body at rest falls asleep unless told not to (a car whose engine drives it).
-    bool allowSleep() const { return allowSleep_; }
     void setAllowSleep(bool allow);
 
     // Pushes
     void addForce(const Vec3& force, ForceMode mode = ForceMode::Force);
-    void addTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
     void addForceAtPosition(const Vec3& force, const Vec3& worldPoint,
                             ForceMode mode = ForceMode::Force);
     // A push away from `center` that weakens linearly from full strength at the centre to
@@ -97,7 +84,7 @@ private:
 
     float mass_ = 1.f;
     float drag_ = 0.f;
-    float angularDrag_ = 0.05f;
+    float angularDrag_ = 0.05f; // 1/s, as drag_ for turning
     Vec3 centerOfMass_{0};
     std::uint8_t constraints_ = kFreezeNone;
     bool kinematic_ = false;

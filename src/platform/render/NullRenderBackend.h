@@ -12,7 +12,6 @@ public:
     const char* name() const override { return "null"; }
     bool drawsImages() const override { return false; }
     Canvas2D& canvas() override { return canvas_; }
-    NullCanvas2D& nullCanvas() { return canvas_; }
     TextureId createSurfaceTexture(int width, int height, const std::uint8_t* rgba) override {
         return canvas_.createTexture(width, height, rgba);
     }

@@ -54,10 +54,6 @@ public:
     std::uint32_t id() const;
     void swap();
 
-    // For the immediate-mode GUI backend.
-    SDL_Window* sdlWindow() const { return window_; }
-    void* glContext() const { return context_; }
-
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

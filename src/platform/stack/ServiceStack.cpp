@@ -6,7 +6,6 @@
 #include "platform/input/SystemLanguage.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderService.h"
-#include "platform/render/Window.h"
 #include "platform/res/Resources.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/tween/TweenService.h"

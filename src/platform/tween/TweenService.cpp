@@ -34,28 +34,6 @@ TweenId TweenService::value(GameObject& owner, float from, float to, float durat
     return add(std::move(t), owner, o);
 }
 
-TweenId TweenService::value(GameObject& owner, Vec3 from, Vec3 to, float duration,
-                            std::function<void(Vec3)> set, TweenOptions o) {
-    Tween t{};
-    t.kind = Kind::Vec3;
-    t.from = Vec4(from, 0);
-    t.to = Vec4(to, 0);
-    t.duration = duration;
-    t.setVec3 = std::move(set);
-    return add(std::move(t), owner, o);
-}
-
-TweenId TweenService::color(GameObject& owner, Vec4 from, Vec4 to, float duration,
-                            std::function<void(Vec4)> set, TweenOptions o) {
-    Tween t{};
-    t.kind = Kind::Color;
-    t.from = from;
-    t.to = to;
-    t.duration = duration;
-    t.setColor = std::move(set);
-    return add(std::move(t), owner, o);
-}
-
 TweenId TweenService::scale(GameObject& object, Vec3 to, float duration, TweenOptions o) {
     Tween t{};
     t.kind = Kind::Scale;
@@ -77,11 +55,6 @@ void TweenService::cancel(TweenId id) {
         if (t.id == id) t.dead = true;
 }
 
-void TweenService::cancelAll(GameObject& owner) {
-    for (auto& t : tweens_)
-        if (t.owner.get() == &owner) t.dead = true;
-}
-
 bool TweenService::running(TweenId id) const {
     for (auto& t : tweens_)
         if (t.id == id) return !t.dead && t.owner;
@@ -98,12 +71,6 @@ void TweenService::apply(Tween& t, GameObject& o, float k) {
     switch (t.kind) {
     case Kind::Float:
         if (t.setFloat) t.setFloat(v.x);
-        break;
-    case Kind::Vec3:
-        if (t.setVec3) t.setVec3(Vec3(v));
-        break;
-    case Kind::Color:
-        if (t.setColor) t.setColor(v);
         break;
     case Kind::Scale:
         o.setLocalScale(Vec3(v));

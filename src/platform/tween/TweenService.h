@@ -1,9 +1,9 @@
 // TweenService: value animations advanced once per frame after the late frame handlers.
-// Provides: tweens of a float, a Vec3 or a colour handed to a setter; tweens of an
-// object's local scale and of its local x position; each with a duration, a delay, an
-// easing curve, scaled game time (halted by time scale 0) or unscaled time, and a
-// completion callback. Every tween belongs to an object (a weak handle): when the object
-// is destroyed the tween is dropped silently, its setter and callback never called again.
+// Provides: tweens of a float handed to a setter; tweens of an object's local scale and
+// of its local x position; each with a duration, a delay, an easing curve, scaled game
+// time (halted by time scale 0) or unscaled time, and a completion callback. Every tween
+// belongs to an object (a weak handle): when the object is destroyed the tween is dropped
+// silently, its setter and callback never called again.
 // Does not: know about widgets (setters do); repeat or yoyo (routines loop tweens).
 // Depends on: platform/core.
 //
@@ -54,22 +54,17 @@ public:
 
     TweenId value(GameObject& owner, float from, float to, float duration,
                   std::function<void(float)> set, TweenOptions options = {});
-    TweenId value(GameObject& owner, Vec3 from, Vec3 to, float duration,
-                  std::function<void(Vec3)> set, TweenOptions options = {});
-    TweenId color(GameObject& owner, Vec4 from, Vec4 to, float duration,
-                  std::function<void(Vec4)> set, TweenOptions options = {});
     TweenId scale(GameObject& object, Vec3 to, float duration, TweenOptions options = {});
     TweenId moveLocalX(GameObject& object, float to, float duration, TweenOptions options = {});
 
     void cancel(TweenId id); // no final value, no callback
-    void cancelAll(GameObject& owner);
     bool running(TweenId id) const;
     std::size_t count() const;
 
     void tweens() override;
 
 private:
-    enum class Kind { Float, Vec3, Color, Scale, LocalX };
+    enum class Kind { Float, Scale, LocalX };
     struct Tween {
         TweenId id;
         Kind kind;
@@ -80,8 +75,6 @@ private:
         bool unscaled, started = false, dead = false;
         long bornFrame;
         std::function<void(float)> setFloat;
-        std::function<void(Vec3)> setVec3;
-        std::function<void(Vec4)> setColor;
         std::function<void()> onComplete;
     };
     TweenId add(Tween t, GameObject& owner, const TweenOptions& o);

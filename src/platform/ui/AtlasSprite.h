@@ -11,7 +11,6 @@ namespace wa {
 
 class AtlasSprite : public SpriteWidget {
 public:
-    const std::string& spriteName() const { return name_; }
     void setSpriteName(std::string_view name);
     Sprite currentSprite() const override;
 

@@ -21,12 +21,6 @@ Widget* Button::target() const {
     return target_.get();
 }
 
-void Button::setDefaultColor(Vec4 c) {
-    init();
-    defaultColor_ = c;
-    if (state_ == State::Normal) setState(State::Normal, true);
-}
-
 Vec4 Button::colorFor(State s) const {
     switch (s) {
     case State::Normal:

@@ -37,8 +37,6 @@ public:
     bool isEnabled() const;
     void setIsEnabled(bool enabled);
     Widget* target() const;
-    Vec4 defaultColor() const { return defaultColor_; }
-    void setDefaultColor(Vec4 c);
 
     void start() override;
     void update() override;
@@ -52,8 +50,6 @@ public:
 protected:
     // One-time set-up: finds the target widget and records its colour.
     virtual void init();
-    bool initialised() const { return initialised_; }
-    bool hovered() const { return hovered_; }
 
 private:
     Vec4 colorFor(State s) const;

@@ -59,7 +59,6 @@ public:
     const SizedFace& face(int index) const { return faces_[static_cast<std::size_t>(index)]; }
     // Glyph index of a code point in a face, 0 when the face lacks it.
     std::uint32_t glyphIndex(int face, std::uint32_t codepoint) const;
-    bool available() const { return library_ != nullptr; }
 
     // The file fontconfig chooses for a family (for code that loads fonts itself).
     static std::string findFile(const std::string& family, std::string_view language, int* index);

@@ -21,13 +21,10 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
-    const Font& font() const { return font_; }
     void setFont(const Font& font);
-    float fontSize() const { return fontSize_; }
     void setFontSize(float virtualPixels);
     const std::string& language() const { return language_; } // empty: the interface's
     void setLanguage(std::string_view code);
-    TextAlign alignment() const { return align_; }
     void setAlignment(TextAlign a);
     float maxWidth() const { return maxWidth_; } // 0: one line per paragraph
     void setMaxWidth(float virtualPixels);

@@ -49,13 +49,6 @@ void ScrollView::moveRelative(Vec2 delta) {
     }
 }
 
-void ScrollView::resetPosition() {
-    stop();
-    moveRelative(-offset_);
-    offset_ = Vec2(0);
-    restrict(true);
-}
-
 void ScrollView::springTo(Vec2 target, float strength) {
     velocity_ = Vec2(0);
     if (strength <= 0) {
@@ -119,10 +112,10 @@ Vec2 ScrollView::restriction() const {
     return constrain(d);
 }
 
-void ScrollView::restrict(bool instant) {
+void ScrollView::restrict() {
     const Vec2 d = restriction();
     if (glm::length(d) < 0.01f) return;
-    springTo(offset_ + d, instant ? 0.f : 13.f);
+    springTo(offset_ + d, 13.f);
 }
 
 void ScrollView::update() {
@@ -143,7 +136,7 @@ void ScrollView::update() {
         velocity_ *= std::exp(-dampen * dt);
         if (glm::length(velocity_) <= 1) {
             velocity_ = Vec2(0);
-            if (!pressed_) restrict(false);
+            if (!pressed_) restrict();
         }
     }
 }
@@ -154,7 +147,7 @@ void ScrollView::onPress(bool pressed) {
         stop();
         dragged_ = 0;
     } else if (!dragging_) {
-        restrict(false);
+        restrict();
     }
 }
 
@@ -178,7 +171,7 @@ void ScrollView::onDrag(Vec2 delta) {
 void ScrollView::onDragEnd() {
     dragging_ = false;
     dragFinished.raise();
-    if (!springing_ && glm::length(velocity_) <= 1) restrict(false);
+    if (!springing_ && glm::length(velocity_) <= 1) restrict();
 }
 
 } // namespace wa

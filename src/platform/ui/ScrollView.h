@@ -23,14 +23,11 @@ public:
     Notification<> dragStarted, dragFinished;
 
     Vec2 offset() const { return offset_; } // content movement since the start position
-    bool isDragging() const { return dragging_; }
     bool isMoving() const { return dragging_ || springing_ || glm::length(velocity_) > 1; }
     Vec2 velocity() const { return velocity_; } // virtual pixels per second
 
     // Moves the content at once by `delta` (virtual pixels, along the allowed axes).
     void moveRelative(Vec2 delta);
-    // Back to the start position, then inside the view.
-    void resetPosition();
     // Eases the content towards an offset; strength ≤ 0 jumps there.
     void springTo(Vec2 targetOffset, float strength = 8);
     void stop();
@@ -50,7 +47,7 @@ public:
 private:
     Vec2 constrain(Vec2 d) const;
     Vec2 restriction() const; // offset that brings the content back inside
-    void restrict(bool instant);
+    void restrict();          // springs the content back inside
 
     Vec2 offset_{0}, velocity_{0}, springTarget_{0};
     float springStrength_ = 8, dragged_ = 0;

@@ -26,7 +26,6 @@ public:
         BottomRight
     };
 
-    Side side() const { return side_; }
     Vec2 offset() const { return offset_; }
     void set(Side side, Vec2 offset = Vec2(0)) {
         side_ = side;

@@ -65,7 +65,6 @@ public:
     GlyphAtlas& glyphAtlas() { return glyphs_; }
     TextLayout& textLayout() { return layout_; }
     const Font& defaultFont() const { return defaultFont_; }
-    void setDefaultFont(Font font) { defaultFont_ = std::move(font); }
     // The interface language (a word-table code such as "JA") for labels that name none.
     const std::string& language() const { return language_; }
     void setLanguage(std::string code) { language_ = std::move(code); }
@@ -73,7 +72,6 @@ public:
     // Roots and queries
     void addRoot(UIRoot& root);
     void removeRoot(UIRoot& root);
-    std::size_t rootCount() const { return roots_.size(); }
     // The top-most collider on `layerMask` under a screen point, by a ray from `camera`
     // (only the roots it draws; null: every root with its own camera).
     bool raycast(const Camera* camera, Vec2 screen, std::uint32_t layerMask, UiHit& hit);
@@ -83,7 +81,6 @@ public:
     // Events
     const UiTouchEvent& currentTouch() const { return current_; }
     UiTouchEvent& currentTouch() { return current_; }
-    GameObject* hovered() const { return hovered_.get(); }
     GameObject* selected() const { return selected_.get(); }
     void setSelected(GameObject* object);
 

@@ -61,7 +61,6 @@ public:
     // Where it heads: the target's position, else the point; none without either.
     std::optional<Vec3> destination() const;
     bool backingOut() const { return reverseLeft_ > 0; }
-    int stallsInARow() const { return stalls_; }
 
     void onEnable() override;
     void onDisable() override;

@@ -75,7 +75,6 @@ public:
     float speed() const { return speed_; }               // km/h, never negative
     int direction() const { return direction_; }         // -1 while rolling backwards, else 1
     float forwardSpeed() const { return forwardSpeed_; } // km/h, negative backwards
-    float engineRpm() const { return rpm_; }             // 0..1
     int gear() const { return gear_; }                   // 1-based
     float skid() const { return skid_; }                 // 0..1, how much the tyres slide
     int wheelsOnGround() const { return grounded_; }
