@@ -8,8 +8,6 @@
 
 namespace wa {
 
-class Collider;
-
 // How a force call changes a body: Force and Acceleration act over the next step (N and
 // m/s², continuous), Impulse and VelocityChange at once (N·s and m/s).
 enum class ForceMode : std::uint8_t { Force, Acceleration, Impulse, VelocityChange };
@@ -41,7 +39,6 @@ struct RaycastHit {
     float distance = 0;   // metres from the ray origin
     ObjectRef collider;   // the object of the collider hit
     ObjectRef gameObject; // its body's object, or the collider's own without a body
-    Collider* colliderComponent = nullptr; // valid until the end of this frame
 };
 
 } // namespace wa

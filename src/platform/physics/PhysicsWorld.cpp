@@ -527,7 +527,6 @@ RaycastHit PhysicsWorld::toHit(const Vec3& origin, const Vec3& dir, float distan
     hit.normal = normal;
     hit.collider = c.gameObject().ref();
     hit.gameObject = c.body_ ? c.body_->gameObject().ref() : c.gameObject().ref();
-    hit.colliderComponent = &c;
     return hit;
 }
 

@@ -78,11 +78,9 @@ Light* RenderService::sun() const {
 void RenderService::addCamera(Camera& c) {
     addTo(cameras_, c);
     c.setScreenSize(screen_->width, screen_->height);
-    camerasDirty_ = true;
 }
 void RenderService::removeCamera(Camera& c) {
     removeFrom(cameras_, c);
-    camerasDirty_ = true;
 }
 void RenderService::addRenderer(MeshRenderer& r) {
     addTo(renderers_, r);

@@ -130,7 +130,6 @@ private:
     RenderStats stats_, building_;
     std::string screenshotPath_;
     int screenW_ = 0, screenH_ = 0;
-    bool camerasDirty_ = true;
 };
 
 } // namespace wa

@@ -310,7 +310,6 @@ void UiModule::processTouches() {
         Camera* hitCam = nullptr;
         GameObject* over = pick(t.position, hit, &hitCam) ? hit.object : nullptr;
         current_.fingerId = t.fingerId;
-        current_.screenPosition = t.position;
         current_.worldPosition = hit.point;
 
         if (t.phase == TouchPhase::Began) {

@@ -29,10 +29,8 @@ namespace wa {
 
 class Camera;
 class GameObject;
-class Panel;
 class UIRoot;
 class UiCollider;
-class UiEventHandler;
 class Widget;
 
 struct UiHit {
@@ -44,7 +42,6 @@ struct UiHit {
 // The touch being dispatched, for handlers that need more than the notification.
 struct UiTouchEvent {
     int fingerId = -1;
-    Vec2 screenPosition{0};
     Vec3 worldPosition{0}; // on the plane of the object it pressed
     ObjectRef pressed;
     bool clickCancelled = false; // a scroll view took the drag: no click on release
