@@ -1,6 +1,7 @@
 // Where the program keeps its profile, log and window size: the XDG folders when set to an
 // absolute path, else below HOME.
 #include "app/Paths.h"
+#include "support/EnvOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -10,29 +11,7 @@
 namespace wa {
 namespace {
 
-// Sets an environment variable for one scope, then restores it.
-class EnvOverride {
-public:
-    EnvOverride(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) saved_ = old;
-        had_ = std::getenv(name) != nullptr;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvOverride() {
-        if (had_)
-            ::setenv(name_, saved_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::string saved_;
-    bool had_ = false;
-};
+using test::EnvOverride;
 
 TEST(PathsTest, FoldersFollowTheXdgVariablesElseHome) {
     EnvOverride home("HOME", "/home/player");

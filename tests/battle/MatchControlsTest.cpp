@@ -10,6 +10,7 @@
 #include "profile/Layers.h"
 #include "shell/LoadingScene.h"
 #include "support/InputFeeder.h"
+#include "support/ScreenRect.h"
 
 #include "BattleFixture.h"
 
@@ -19,13 +20,6 @@
 
 namespace wa::test {
 namespace {
-
-struct Box {
-    Vec2 min, max;
-    bool overlaps(const Box& o) const {
-        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
-    }
-};
 
 class MatchControlsTest : public BattleFixture {
 protected:

@@ -1,4 +1,5 @@
 #include "ControlsFixture.h"
+#include "support/ScreenRect.h"
 
 #include "controls/Joystick.h"
 #include "controls/PedalTouch.h"
@@ -17,13 +18,6 @@
 
 namespace wa::test {
 namespace {
-
-struct Box {
-    Vec2 min, max;
-    bool overlaps(const Box& o) const {
-        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
-    }
-};
 
 class ControlsHudTest : public ControlsFixture {
 protected:

@@ -1,5 +1,6 @@
 #include "platform/render/Window.h"
 #include "platform/core/Log.h"
+#include "support/EnvOverride.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -11,27 +12,7 @@
 namespace wa {
 namespace {
 
-// Sets or clears an environment variable for the scope of one test.
-class EnvOverride {
-public:
-    EnvOverride(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvOverride() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test::EnvOverride;
 
 TEST(Window, MissingDisplayIsReportedNotReplacedByAnInvisibleWindow) {
     EnvOverride display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
