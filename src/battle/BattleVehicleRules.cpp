@@ -1,8 +1,10 @@
 #include "battle/BattleVehicleRules.h"
 
 #include "battle/CollisionDamage.h"
+#include "battle/Health.h"
 #include "battle/Main3D.h"
 #include "battle/OverGame.h"
+#include "controls/ControlsHooks.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/CarController.h"
@@ -36,6 +38,12 @@ void BattleVehicleRules::awake() {
         if (!effect) return;
         effect->setPositionAndRotation(o.position(), o.rotation());
         if (auto* particles = effect->getComponent<ParticleSystem>()) particles->play();
+    }));
+    rules_.push_back(ControlsHooks::of(engine()).playerCarDestroyed.install([] {
+        const Main3D* m = Main3D::Instance.get();
+        const GameObject* car = m ? m->playerCar.get() : nullptr;
+        const auto* health = car ? car->getComponent<Health>() : nullptr;
+        return health && health->isDestroy;
     }));
 }
 

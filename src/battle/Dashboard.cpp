@@ -1,8 +1,7 @@
 #include "battle/Dashboard.h"
 
 #include "battle/Main3D.h"
-#include "controls/Controls.h"
-#include "controls/TypeControls.h"
+#include "controls/ControlsHooks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/vehicle/CameraRig.h"
@@ -15,16 +14,17 @@ namespace wa {
 void Dashboard::awake() {
     if (!Instance) Instance = Ref<Dashboard>(this);
     // The active control scheme brings its own kill and clock labels.
-    Controls::onSchemeLabels = [](Label* killLabel, Label* timerLabel) {
+    ControlsHooks& hooks = ControlsHooks::of(engine());
+    schemeLabels_ = hooks.onSchemeLabels.install([](Label* killLabel, Label* timerLabel) {
         Dashboard* d = Instance.get();
         if (!d) return;
         if (killLabel) d->activekillEnemiesLabel = Ref<Label>(killLabel);
         if (timerLabel) d->activeTimerLabel = Ref<Label>(timerLabel);
-    };
-    TypeControls::killCount = [] {
+    });
+    killCount_ = hooks.killCount.install([] {
         const Dashboard* d = Instance.get();
         return d ? d->countEnemiesKill : 0;
-    };
+    });
     countEnemiesKill = 0;
     deathPlayerCount = 0;
     if (GameObject* parent = gameObject().parent()) mainCam2D = parent->ref();
@@ -33,6 +33,11 @@ void Dashboard::awake() {
         mainCam3D = cam->ref();
     else
         engine().log().warning("battle: no camera at {}, bot health bars are not placed", camPath);
+}
+
+void Dashboard::onDestroy() {
+    schemeLabels_.reset();
+    killCount_.reset();
 }
 
 void Dashboard::RestartCar() {

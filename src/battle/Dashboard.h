@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Hook.h"
 #include "platform/ui/Label.h"
 #include "profile/SceneNames.h"
 
@@ -26,9 +27,13 @@ public:
     std::string cameraRigName = HudNames::kCameraRig; // scene data: the rig's root object
 
     void awake() override;
+    void onDestroy() override; // the controls stop asking this HUD
     void RestartCar();
     // Shows a new kill count.
     void showKills();
+
+private:
+    HookToken schemeLabels_, killCount_;
 };
 
 } // namespace wa

@@ -2,10 +2,8 @@
 
 #include "battle/AI_myController.h"
 #include "battle/BattleVehicleRules.h"
-#include "battle/Health.h"
 #include "battle/LeaveBattle.h"
 #include "battle/StartPosition.h"
-#include "controls/ShotBTN.h"
 #include "platform/core/Engine.h"
 #include "platform/vehicle/AICarController.h"
 #include "platform/vehicle/CameraRig.h"
@@ -21,12 +19,6 @@ void Main3D::awake() {
     canMoveBot = true;
     if (!Instance) Instance = Ref<Main3D>(this);
     gameObject().addComponent<BattleVehicleRules>();
-    ShotBTN::playerCarDestroyed = [] {
-        const Main3D* m = Instance.get();
-        const GameObject* car = m ? m->playerCar.get() : nullptr;
-        const auto* health = car ? car->getComponent<Health>() : nullptr;
-        return health && health->isDestroy;
-    };
     std::vector<GameObject*> slots;
     scene().findAllWithTag(Tags::kStartPosition, slots);
     startPos.clear();

@@ -1,6 +1,7 @@
 #include "controls/Controls.h"
 
 #include "controls/ControlTypeBTN.h"
+#include "controls/ControlsHooks.h"
 #include "controls/SchemeInput.h"
 #include "controls/TypeControls.h"
 #include "platform/core/Engine.h"
@@ -11,7 +12,6 @@ namespace wa {
 
 void Controls::resetStatics() {
     isJoistick = autoshot = autogas = false;
-    onSchemeLabels = {};
 }
 
 void Controls::awake() {
@@ -39,8 +39,10 @@ void Controls::allOff() {
 void Controls::switchOn(GameObject& scheme) {
     scheme.setActive(true);
     const TypeControls* type = scheme.getComponent<TypeControls>();
-    if (type && onSchemeLabels)
-        onSchemeLabels(type->activeKillEnemiesLabel.get(), type->activeTimerLabel.get());
+    // The HUD takes the active scheme's kill and clock labels.
+    const ControlsHooks& hooks = ControlsHooks::of(engine());
+    if (type && hooks.onSchemeLabels)
+        hooks.onSchemeLabels(type->activeKillEnemiesLabel.get(), type->activeTimerLabel.get());
 }
 
 void Controls::setFlags(typeControl kind) {

@@ -40,10 +40,6 @@ public:
     std::vector<ObjectRef> changeBtns;     // the pause window's scheme buttons (ControlTypeBTN)
     ControlsAutoHide autoHide;             // the on-screen controls out of sight for keys
 
-    // The HUD takes the active scheme's kill and clock labels (the dashboard's
-    // activekillEnemiesLabel and activeTimerLabel); the battle sets it. Empty: nobody.
-    static inline std::function<void(Label* killLabel, Label* timerLabel)> onSchemeLabels;
-
     void awake() override;     // the input rules of the schemes become the player car's
     void onDestroy() override; // ... until the scene ends
     void start() override;

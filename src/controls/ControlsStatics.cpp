@@ -3,7 +3,6 @@
 #include "controls/Controls.h"
 #include "controls/Joystick.h"
 #include "controls/ShotBTN.h"
-#include "controls/TypeControls.h"
 
 namespace wa {
 
@@ -11,7 +10,6 @@ void resetControlsStatics() {
     Controls::resetStatics();
     Joystick::resetStatics();
     ShotBTN::resetStatics();
-    TypeControls::resetStatics();
 }
 
 } // namespace wa

@@ -1,5 +1,6 @@
 #include "controls/ShotBTN.h"
 
+#include "controls/ControlsHooks.h"
 #include "controls/DesktopControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -11,7 +12,11 @@ void ShotBTN::resetStatics() {
     isPressShot.clear();
     isEndPressShot.clear();
     isPress = false;
-    playerCarDestroyed = {};
+}
+
+bool ShotBTN::destroyed() {
+    const ControlsHooks& hooks = ControlsHooks::of(engine());
+    return hooks.playerCarDestroyed && hooks.playerCarDestroyed();
 }
 
 void ShotBTN::press() {

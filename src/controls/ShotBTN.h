@@ -23,10 +23,6 @@ public:
     static inline bool isPress = false;          // the button counts as held
     bool mobilePress = false;                    // a finger holds it
 
-    // True while the player's car is destroyed (Health.isDestroy of the battle's player
-    // car); the battle sets it. Empty: the car is never destroyed.
-    static inline std::function<bool()> playerCarDestroyed;
-
     PressedLook look; // shown while isPress
 
     void update() override;
@@ -40,11 +36,11 @@ public:
     // Forces the button released if the player's car is destroyed.
     void DestroyPlayerState();
 
-    // The statics as the program starts: released, nobody listening, no hook (tests).
+    // The statics as the program starts: released, nobody listening (tests).
     static void resetStatics();
 
 private:
-    static bool destroyed() { return playerCarDestroyed && playerCarDestroyed(); }
+    bool destroyed(); // the player's car, as ControlsHooks tells
     void press();
     void release();
 };

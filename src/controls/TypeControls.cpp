@@ -1,12 +1,15 @@
 #include "controls/TypeControls.h"
 
+#include "controls/ControlsHooks.h"
+
 #include <string>
 
 namespace wa {
 
 void TypeControls::onEnable() {
-    if (Label* l = activeKillEnemiesLabel.get(); l && killCount)
-        l->setText(std::to_string(killCount()));
+    const ControlsHooks& hooks = ControlsHooks::of(engine());
+    if (Label* l = activeKillEnemiesLabel.get(); l && hooks.killCount)
+        l->setText(std::to_string(hooks.killCount()));
 }
 
 } // namespace wa

@@ -7,8 +7,6 @@
 #include "platform/core/Handle.h"
 #include "platform/ui/Label.h"
 
-#include <functional>
-
 namespace wa {
 
 class TypeControls : public Component {
@@ -17,14 +15,9 @@ public:
     Ref<Label> activeKillEnemiesLabel;
     Ref<Label> activeTimerLabel;
 
-    // The match's kill count (the dashboard's countEnemiesKill); the battle sets it.
-    // Empty: the kill label keeps its text.
-    static inline std::function<int()> killCount;
-
-    // Whenever the scheme is switched on, its kill label catches up with the count.
+    // Whenever the scheme is switched on, its kill label catches up with the match's kill
+    // count (ControlsHooks::killCount).
     void onEnable() override;
-
-    static void resetStatics() { killCount = {}; }
 };
 
 } // namespace wa

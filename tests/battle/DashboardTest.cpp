@@ -2,6 +2,7 @@
 #include "battle/MinimapCamera.h"
 #include "battle/Radar.h"
 #include "controls/Controls.h"
+#include "controls/ControlsHooks.h"
 #include "controls/TypeControls.h"
 #include "platform/render/Camera.h"
 
@@ -93,16 +94,17 @@ TEST_F(DashboardTest, TheActiveSchemesLabelsTakeOverTheKillsAndTheClock) {
     GameObject& scheme = h.scene().createObject("scheme");
     Label& kills = scheme.addComponent<Label>();
     Label& clock = scheme.addComponent<Label>();
-    ASSERT_TRUE(Controls::onSchemeLabels);
-    Controls::onSchemeLabels(&kills, &clock);
+    const ControlsHooks& hooks = ControlsHooks::of(h.engine);
+    ASSERT_TRUE(hooks.onSchemeLabels);
+    hooks.onSchemeLabels(&kills, &clock);
     h.step();
     EXPECT_EQ(clock.text(), "01:30") << "written at once, though the time did not change";
     health(*bots()[0]).TakeDamage(1e5f, &player());
     EXPECT_EQ(kills.text(), "1");
-    ASSERT_TRUE(TypeControls::killCount);
-    EXPECT_EQ(TypeControls::killCount(), 1);
+    ASSERT_TRUE(hooks.killCount);
+    EXPECT_EQ(hooks.killCount(), 1);
     // A scheme without labels leaves the ones in use.
-    Controls::onSchemeLabels(nullptr, nullptr);
+    hooks.onSchemeLabels(nullptr, nullptr);
     EXPECT_EQ(dashboard().activeTimerLabel.get(), &clock);
 }
 

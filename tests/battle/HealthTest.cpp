@@ -1,5 +1,6 @@
 // Damage, kill credit, death and respawn on a real arena.
 #include "battle/OverGame.h"
+#include "controls/ControlsHooks.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/SpriteWidget.h"
@@ -109,7 +110,7 @@ TEST_F(HealthTest, ThePlayerIsBackOnAStartSlotThreeSecondsAfterDying) {
     ASSERT_TRUE(controller.engineRunning());
     health(car).TakeDamage(1e5f, bots()[0]);
     EXPECT_TRUE(health(car).isDestroy);
-    EXPECT_TRUE(ShotBTN::playerCarDestroyed());
+    EXPECT_TRUE(ControlsHooks::of(h.engine).playerCarDestroyed());
     EXPECT_FALSE(controller.engineRunning());
     EXPECT_FLOAT_EQ(controller.brakeInput, 1);
     EXPECT_EQ(count("respawn player"), 1);
@@ -121,7 +122,7 @@ TEST_F(HealthTest, ThePlayerIsBackOnAStartSlotThreeSecondsAfterDying) {
     EXPECT_FALSE(onSomeSlot(car));
     h.run(0.2);
     EXPECT_FALSE(health(car).isDestroy);
-    EXPECT_FALSE(ShotBTN::playerCarDestroyed());
+    EXPECT_FALSE(ControlsHooks::of(h.engine).playerCarDestroyed());
     EXPECT_FLOAT_EQ(hp(car), health(car).maxHealth);
     EXPECT_FLOAT_EQ(fill(car), 1);
     EXPECT_TRUE(controller.engineRunning());

@@ -2,6 +2,7 @@
 
 #include "controls/ControlTypeBTN.h"
 #include "controls/Controls.h"
+#include "controls/ControlsHooks.h"
 #include "controls/Joystick.h"
 #include "controls/TypeControls.h"
 #include "platform/ui/Label.h"
@@ -145,12 +146,13 @@ TEST_F(ControlsTest, CyclingWalksTheListWithoutStoringAndSetsTheFlagsByKind) {
 TEST_F(ControlsTest, TheActiveSchemesLabelsGoToTheHudAndShowTheKills) {
     Label* kill = nullptr;
     Label* timer = nullptr;
-    Controls::onSchemeLabels = [&](Label* k, Label* t) {
+    ControlsHooks& hooks = ControlsHooks::of(h.engine);
+    const HookToken labels = hooks.onSchemeLabels.install([&](Label* k, Label* t) {
         kill = k;
         timer = t;
-    };
+    });
     int kills = 7;
-    TypeControls::killCount = [&] { return kills; };
+    const HookToken count = hooks.killCount.install([&] { return kills; });
     Prefs::SetIntPrefs(Prefs::activeControl, 4);
     Controls& c = build();
     step();

@@ -1,5 +1,6 @@
 #include "ControlsFixture.h"
 
+#include "controls/ControlsHooks.h"
 #include "controls/ShotBTN.h"
 #include "controls/TouchInput.h"
 #include "platform/ui/UiCollider.h"
@@ -15,8 +16,10 @@ protected:
         make("Touch").addComponent<TouchInput>();
         ShotBTN::isPressShot.add([this] { ++shots; });
         ShotBTN::isEndPressShot.add([this] { ++ends; });
-        ShotBTN::playerCarDestroyed = [this] { return wrecked; };
+        destroyedRule =
+            ControlsHooks::of(h.engine).playerCarDestroyed.install([this] { return wrecked; });
     }
+    HookToken destroyedRule;
     ShotBTN& makeFire() {
         GameObject& o = make("Fire", nullptr, {400, -200});
         o.addComponent<UiCollider>(); // with no widget: its own 100 × 100 square

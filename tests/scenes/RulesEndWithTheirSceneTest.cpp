@@ -1,6 +1,7 @@
-// The rules a scene puts into the vehicle package end with that scene: after a battle or
-// the drive mode another scene drives with the package's own behaviour again, and the drive
-// mode's input rule sits on top of the battle controls' one while its arena lasts.
+// The rules a scene puts into the vehicle package and the controls end with that scene: after a
+// battle or the drive mode another scene drives with the package's own behaviour again, and the
+// drive mode's input rule sits on top of the battle controls' one while its arena lasts.
+#include "controls/ControlsHooks.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "scenes/DriveMode.h"
 
@@ -21,15 +22,19 @@ protected:
         h.step();
     }
     // The hooks a battle fills, by name, with whether one is installed.
-    std::vector<std::pair<const char*, bool>> filled() const {
+    std::vector<std::pair<const char*, bool>> filled() {
         const VehicleSettings& v = settings;
+        const ControlsHooks& c = ControlsHooks::of(h.engine);
         return {{"holdStill", bool(v.holdStill)},
                 {"aiMayDrive", bool(v.aiMayDrive)},
                 {"placeOnRestart", bool(v.placeOnRestart)},
                 {"playerInput", bool(v.playerInput)},
                 {"onImpact", bool(v.onImpact)},
                 {"onSpark", bool(v.onSpark)},
-                {"brakeMultiplier", bool(v.brakeMultiplier)}};
+                {"brakeMultiplier", bool(v.brakeMultiplier)},
+                {"playerCarDestroyed", bool(c.playerCarDestroyed)},
+                {"killCount", bool(c.killCount)},
+                {"onSchemeLabels", bool(c.onSchemeLabels)}};
     }
 
     VehicleSettings& settings = VehicleSettings::of(h.engine);
