@@ -18,6 +18,7 @@ namespace {
 constexpr float kHalfX = 55, kHalfZ = 40; // inside of the walls, metres
 constexpr float kWallHeight = 14;
 constexpr float kRoof = 17.2f;
+constexpr Vec3 kStage(0, 0, -25); // the steel stage, 8 m square, 11 m off the south wall
 
 constexpr Vec4 kGirder = rgb(150, 44, 32);
 constexpr Vec4 kHazard = rgb(246, 190, 20);
@@ -230,11 +231,13 @@ void props(Scene& s) {
 
     const Vec4 olive = rgb(84, 98, 60), blue = rgb(52, 86, 130), orange = rgb(206, 110, 36),
                grey = rgb(120, 124, 128);
-    // Crate stacks: cover in the corners and along the walls.
-    crate(k, crates, {-46, 0, -32}, {3, 2.4f, 3}, olive);
-    crate(k, crates, {-46, 2.4f, -32}, {3, 2.4f, 3}, olive, 12);
-    crate(k, crates, {-42.6f, 0, -32}, {3, 2.4f, 3}, blue);
-    crate(k, crates, {-46, 0, -28.6f}, {3, 2.4f, 3}, grey);
+    // Crate stacks: cover in the corners and along the walls. A stack in a corner stands
+    // flush against the walls: a lane between a stack and a wall, too narrow to turn in,
+    // holds a car that drives into it.
+    crate(k, crates, {-53.45f, 0, -38.45f}, {3, 2.4f, 3}, olive);
+    crate(k, crates, {-53.45f, 2.4f, -38.45f}, {3, 2.4f, 3}, olive, 12);
+    crate(k, crates, {-50.05f, 0, -38.45f}, {3, 2.4f, 3}, blue);
+    crate(k, crates, {-53.45f, 0, -35.05f}, {3, 2.4f, 3}, grey);
     crate(k, crates, {47, 0, 31}, {6, 2.6f, 2.6f}, orange);
     crate(k, crates, {47, 2.6f, 31}, {6, 2.6f, 2.6f}, blue, 4);
     crate(k, crates, {47, 0, 27.8f}, {6, 2.6f, 2.6f}, olive);
@@ -246,13 +249,13 @@ void props(Scene& s) {
     crate(k, crates, {34, 0, -5}, {2.2f, 2, 2.2f}, olive, 40);
     crate(k, crates, {-33, 0, -6}, {2.2f, 2, 2.2f}, orange, -25);
     crate(k, crates, {-32, 0, -2.5f}, {2.2f, 2, 2.2f}, grey, 10);
-    crate(k, crates, {50, 0, -34}, {4, 3, 4}, grey);
-    crate(k, crates, {44, 0, -35}, {3, 2, 3}, olive, 30);
+    crate(k, crates, {52.95f, 0, -37.95f}, {4, 3, 4}, grey);
+    crate(k, crates, {49.4f, 0, -38.45f}, {3, 2, 3}, olive);
 
     // The steel stage by the south wall with a ramp up each end (kept out of the middle,
-    // where a car heading straight across would have to find its way round it), and two
-    // kickers for jumps.
-    const Vec3 stage(0, 0, -27);
+    // where a car heading straight across would have to find its way round it; far enough
+    // from the wall for the longest car to turn behind it), and two kickers for jumps.
+    const Vec3 stage = kStage;
     const Vec4 plate = rgb(110, 116, 122);
     k.draw(ramps, makeBox({8, 1.7f, 8}, plate), pose(stage + Vec3(0, 0.85f, 0)));
     k.collider(SurfaceTag::kMetal, stage + Vec3(0, 0.85f, 0), {8, 1.7f, 8});
@@ -310,18 +313,18 @@ void slots(Scene& s) {
     l.startSlot({-22, 0, -30}, 0);
     l.startSlot({22, 0, 30}, 180);
     l.startSlotFacing({24, 0, -30}, centre);
-    l.startSlot({-18, 0, 32}, 180); // past the crate stack by the door
+    l.startSlot({-18, 0, 32}, 160); // just clear of the crates ahead on its left
     l.startSlotFacing({44, 0, -22}, centre);
     l.startSlotFacing({-44, 0, 14}, centre);
     l.startSlotFacing({0, 0, 24}, centre);
-    l.healthSpot({0, 1.7f, -27});
+    l.healthSpot(kStage + Vec3(0, 1.7f, 0));
     l.healthSpot({-30, 0, 10});
     l.healthSpot({32, 0, -12});
     l.healthSpot({8, 0, 30});
     l.healthSpot({-16, 0, 12});
     l.bounds({kHalfX + 0.5f, kHalfZ + 0.5f}, -5, 40);
     // Bots that end up on the crate stacks or on the jet are sent back to the floor.
-    l.respawnZone({-46, 6, -32}, {4, 2, 4});
+    l.respawnZone({-53.45f, 6, -38.45f}, {4, 2, 4});
     l.respawnZone({47, 6.5f, 31}, {7, 2, 3.5f});
     l.respawnZone({-36, 5, 24}, {8, 2, 14}, 115);
     l.finish();
