@@ -77,16 +77,17 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     GlCanvas2D canvas_;
     GlProgram mesh_, shadow_, sky_, particle_, disc_;
-    GLuint instanceVbo_ = 0, particleVbo_ = 0, quadVbo_ = 0, particleVao_ = 0, skyVao_ = 0;
+    GLuint instanceVbo_ = 0, mapPoseVbo_ = 0, particleVbo_ = 0, quadVbo_ = 0, particleVao_ = 0,
+           skyVao_ = 0;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
     Mat4 shadowMapViewProj_{1}; // the light's view of the map as it was drawn
     bool shadowMapMade_ = false;
-    std::size_t instanceCapacity_ = 0, particleCapacity_ = 0; // bytes
+    std::size_t instanceCapacity_ = 0, mapPoseCapacity_ = 0, particleCapacity_ = 0; // bytes
     const Material* lastMaterial_ = nullptr;
     std::vector<std::uint8_t> pixels_; // screenshots only
 
     struct MeshUniforms {
-        int viewProj, lightViewProj, normalOffset, color, emission, specular, shininess, unlit,
+        int viewProj, lightViewProj, shadowBias, color, emission, specular, shininess, unlit,
             textureScale, eye, sunDir, sunColor, shadowStrength, ambientSky, ambientGround,
             fogColor, fogDensity;
     } mu_{};
@@ -134,7 +135,7 @@ const GlMesh* GlRenderBackend::upload(const Mesh& mesh) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(MeshVertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, uv)));
-    for (GLuint c = 0; c < 4; ++c) {
+    for (GLuint c = 0; c < 8; ++c) { // the model matrix, then the pose the shadow map saw
         glEnableVertexAttribArray(4 + c);
         glVertexAttribDivisor(4 + c, 1);
     }
@@ -144,13 +145,17 @@ const GlMesh* GlRenderBackend::upload(const Mesh& mesh) {
     return made.get();
 }
 
-// The instance matrices of a batch start at firstInstance in the shared buffer.
+// The instance matrices of a batch start at firstInstance in the shared buffers.
 void GlRenderBackend::pointInstances(std::uint32_t firstInstance) const {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const std::size_t base = static_cast<std::size_t>(firstInstance) * sizeof(Mat4);
-    for (GLuint c = 0; c < 4; ++c)
-        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(sizeof(Mat4)),
-                              reinterpret_cast<void*>(base + c * sizeof(Vec4)));
+    const GLuint buffers[2] = {instanceVbo_, mapPoseVbo_};
+    for (GLuint m = 0; m < 2; ++m) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[m]);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(4 + m * 4 + c, 4, GL_FLOAT, GL_FALSE,
+                                  static_cast<GLsizei>(sizeof(Mat4)),
+                                  reinterpret_cast<void*>(base + c * sizeof(Vec4)));
+    }
 }
 
 // ---- Set-up
@@ -164,8 +169,8 @@ GlRenderBackend::~GlRenderBackend() {
             p->abandon();
         return;
     }
-    const GLuint buffers[] = {instanceVbo_, particleVbo_, quadVbo_};
-    glDeleteBuffers(3, buffers);
+    const GLuint buffers[] = {instanceVbo_, mapPoseVbo_, particleVbo_, quadVbo_};
+    glDeleteBuffers(4, buffers);
     const GLuint arrays[] = {particleVao_, skyVao_};
     glDeleteVertexArrays(2, arrays);
     glDeleteFramebuffers(1, &shadowFbo_);
@@ -192,7 +197,7 @@ bool GlRenderBackend::init(std::string& error) {
         return false;
 
     const auto m = [&](const char* n) { return mesh_.location(n); };
-    mu_ = {m("uViewProj"),       m("uLightViewProj"), m("uNormalOffset"),  m("uColor"),
+    mu_ = {m("uViewProj"),       m("uLightViewProj"), m("uShadowBias"),    m("uColor"),
            m("uEmission"),       m("uSpecular"),      m("uShininess"),     m("uUnlit"),
            m("uTextureScale"),   m("uEye"),           m("uSunDir"),        m("uSunColor"),
            m("uShadowStrength"), m("uAmbientSky"),    m("uAmbientGround"), m("uFogColor"),
@@ -209,6 +214,7 @@ bool GlRenderBackend::init(std::string& error) {
     du_ = {disc_.location("uCentre"), disc_.location("uRadius"), disc_.location("uColor")};
 
     glGenBuffers(1, &instanceVbo_);
+    glGenBuffers(1, &mapPoseVbo_);
     glGenVertexArrays(1, &skyVao_);
 
     // Particles: two triangles of corners, then the instances.
@@ -278,6 +284,8 @@ void GlRenderBackend::draw(const FrameDrawList& frame) {
     canvas_.setSurfaceSize(frame.width, frame.height); // a resize may have come in since
     stream(instanceVbo_, instanceCapacity_, frame.instances.data(),
            frame.instances.size() * sizeof(Mat4));
+    stream(mapPoseVbo_, mapPoseCapacity_, frame.mapPoses.data(),
+           frame.mapPoses.size() * sizeof(Mat4));
     stream(particleVbo_, particleCapacity_, frame.particles.data(),
            frame.particles.size() * sizeof(ParticleInstance));
     for (std::uint32_t b = 0; b < frame.batches.size(); ++b)
@@ -437,7 +445,7 @@ std::uint32_t GlRenderBackend::drawMeshes(const FrameDrawList& frame, const Came
     const float ambient = s.ambientIntensity;
     GlProgram::set(mu_.viewProj, viewProj);
     GlProgram::set(mu_.lightViewProj, shadowMapViewProj_); // the map's, not this frame's
-    GlProgram::set(mu_.normalOffset, sun.texelSize * 1.5f);
+    GlProgram::set(mu_.shadowBias, sun.shadowBias);
     GlProgram::set(mu_.eye, pass.eye);
     GlProgram::set(mu_.sunDir, sun.towardSun);
     GlProgram::set(mu_.sunColor, sun.enabled ? sun.color : Vec3(0));

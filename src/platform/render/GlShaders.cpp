@@ -2,7 +2,9 @@
 
 namespace wa::glsl {
 
-// Meshes: per-vertex attributes 0..3, the instance's model matrix in 4..7. Colours come
+// Meshes: per-vertex attributes 0..3, the instance's model matrix in 4..7 and its pose when
+// the shadow map was drawn in 8..11 (the map is a frame old: a moving car must look itself
+// up where it stood then, or it shadows its own lit faces). Colours come
 // in as sRGB, are lit in linear space and go out as sRGB. A software driver runs both
 // sides of every branch, so the fragment shader has none: switches are blend factors
 // (no sun: black sun colour; no shadows: strength 0; no texture: a white one).
@@ -12,9 +14,11 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat4 aMapModel;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
-uniform float uNormalOffset;
+uniform vec3 uShadowBias; // metres: normal offset at grazing light, slope bias, constant bias
+uniform vec3 uSunDir;
 uniform vec3 uEye;
 uniform float uFogDensity;
 out vec3 vWorld;
@@ -34,7 +38,15 @@ void main() {
     vNormal = n;
     vColor = aColor;
     vUv = aUv;
-    vShadow = (uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
+    // The map's depth over one texel changes with the slope to the light. Off the surface
+    // along its normal (most at grazing light, none face-on, where it would only lift the
+    // contact shadows off the ground) and towards the sun by a bias that grows with the
+    // slope's tangent, the lookup clears the face's own texels.
+    float cosL = clamp(dot(n, uSunDir), 0.05, 1.0);
+    float sinL = sqrt(1.0 - cosL * cosL);
+    vec3 lookup = (aMapModel * vec4(aPosition, 1.0)).xyz + n * (uShadowBias.x * sinL) +
+                  uSunDir * (uShadowBias.z + uShadowBias.y * min(sinL / cosL, 4.0));
+    vShadow = (uLightViewProj * vec4(lookup, 1.0)).xyz * 0.5 + 0.5;
     float d = length(uEye - world.xyz) * uFogDensity;
     vFog = exp(-d * d);
     gl_Position = uViewProj * world;
@@ -73,7 +85,7 @@ void main() {
     float ndl = max(dot(n, uSunDir), 0.0);
 
     // One bilinear comparison filters 2×2 texels; fade out near the map's edge.
-    float lit = texture(uShadowMap, vec3(vShadow.xy, vShadow.z - 0.0004));
+    float lit = texture(uShadowMap, vShadow);
     vec2 edge = min(vShadow.xy, 1.0 - vShadow.xy);
     lit = mix(1.0, lit, clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0) * step(vShadow.z, 1.0));
     float visible = mix(1.0 - uShadowStrength, 1.0, lit);

@@ -14,6 +14,14 @@ public:
     float intensity = 1.1f;        // multiplies the colour
     bool shadows = true;
     float shadowStrength = 0.8f; // 0: shadows vanish, 1: no sunlight at all in shadow
+    // Where a surface looks itself up in the shadow map, in map texels: off the surface along
+    // its normal (this much at grazing light, none face-on, so contact shadows stay put) and
+    // towards the sun (a constant and a part growing with the slope's tangent). Smaller
+    // values stripe lit faces with their own shadow; larger ones part shadows from their
+    // casters.
+    float shadowNormalBias = 3;
+    float shadowSlopeBias = 0.5f;
+    float shadowBias = 0.5f;
 
     Vec3 direction() const; // the way the light travels, unit length
 

@@ -35,6 +35,8 @@ private:
     friend class RenderService;
     bool visible_ = false;
     std::size_t index_ = 0; // in the render service's list while enabled
+    Mat4 mapPose_{1};       // its pose when the last shadow map was drawn
+    bool inMap_ = false;    // mapPose_ holds one
 };
 
 } // namespace wa

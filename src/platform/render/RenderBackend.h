@@ -73,6 +73,9 @@ struct SunPass {
     float shadowStrength = 0;
     Mat4 lightViewProjection{1}; // clip depth 0..1
     float texelSize = 0;         // metres of ground per shadow-map texel
+    // Metres the shadow lookup moves: off the surface at grazing light, towards the sun per
+    // unit of the slope's tangent, towards the sun always (the light's biases in metres).
+    Vec3 shadowBias{0};
 };
 
 struct FrameDrawList {
@@ -80,6 +83,9 @@ struct FrameDrawList {
     const RenderSettings* settings = nullptr;
     SunPass sun;
     std::vector<Mat4> instances;
+    // Per instance: its pose when the shadow map the cameras read was drawn (the map is
+    // drawn at the end of the frame before), so a moving car looks itself up where it was.
+    std::vector<Mat4> mapPoses;
     std::vector<MeshBatch> batches;
     std::uint32_t firstShadowBatch = 0, shadowBatchCount = 0;
     std::vector<ParticleInstance> particles; // covering ones before glowing ones
@@ -88,6 +94,7 @@ struct FrameDrawList {
 
     void clear() {
         instances.clear();
+        mapPoses.clear();
         batches.clear();
         particles.clear();
         particleRanges.clear();

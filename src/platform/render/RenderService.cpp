@@ -90,6 +90,7 @@ void RenderService::addRenderer(MeshRenderer& r) {
 }
 void RenderService::removeRenderer(MeshRenderer& r) {
     removeFrom(renderers_, r);
+    r.inMap_ = false; // the next map is drawn without it
     // Seen no more; the others on its object hear of it in the next visibility pass.
     if (r.visible_) transitions_.push_back({r.gameObject().ref(), false});
     r.visible_ = false;
@@ -222,6 +223,13 @@ void RenderService::render3D() {
     for (std::size_t i = 0; i < drawOrder_.size(); ++i)
         buildCameraPass(i);
     backend_->draw(frame_);
+    // The map drawn at the end of this frame holds the casters as they stand now.
+    mapDrawn_ = frame_.sun.shadows;
+    if (!mapDrawn_) return;
+    for (MeshRenderer* r : renderers_) {
+        r->mapPose_ = r->gameObject().localToWorld();
+        r->inMap_ = true;
+    }
 }
 
 void RenderService::present() {
@@ -275,6 +283,7 @@ void RenderService::buildSun(const RenderSettings& settings) {
                                       f.z - radius - kShadowCasterReach, f.z + radius);
     s.lightViewProjection = proj * view;
     s.texelSize = texel;
+    s.shadowBias = Vec3(light->shadowNormalBias, light->shadowSlopeBias, light->shadowBias) * texel;
 }
 
 void RenderService::buildShadowBatches() {
@@ -282,7 +291,8 @@ void RenderService::buildShadowBatches() {
     items_.clear();
     for (MeshRenderer* r : renderers_)
         if (r->castShadows && r->mesh && light.intersects(r->worldBounds()))
-            items_.push_back({nullptr, r->mesh.get(), &r->gameObject().localToWorld(), 0});
+            items_.push_back({nullptr, r->mesh.get(), &r->gameObject().localToWorld(),
+                              &r->gameObject().localToWorld(), 0});
     frame_.firstShadowBatch = static_cast<std::uint32_t>(frame_.batches.size());
     appendBatches(0);
     frame_.shadowBatchCount =
@@ -308,6 +318,7 @@ void RenderService::appendBatches(std::size_t firstItem) {
                items_[i].material == batch.material;
              ++i) {
             frame_.instances.push_back(*items_[i].model);
+            frame_.mapPoses.push_back(*items_[i].mapPose);
             ++batch.instanceCount;
             batch.size = std::max(batch.size, items_[i].size);
         }
@@ -346,8 +357,10 @@ void RenderService::buildCameraPass(std::size_t index) {
     for (MeshRenderer* r : seen_[index]) {
         if (!r->isActiveAndEnabled() || !r->mesh) continue;
         const Material* m = r->material ? r->material.get() : &defaultMaterial_;
-        items_.push_back({m, r->mesh.get(), &r->gameObject().localToWorld(),
-                          glm::length(r->worldBounds().size())});
+        const Mat4& pose = r->gameObject().localToWorld();
+        // Without a map from the last frame, the backend draws this frame's first.
+        const Mat4& mapPose = mapDrawn_ && r->inMap_ ? r->mapPose_ : pose;
+        items_.push_back({m, r->mesh.get(), &pose, &mapPose, glm::length(r->worldBounds().size())});
         building_.trianglesDrawn += static_cast<long>(r->mesh->triangleCount());
     }
     building_.renderersDrawn += static_cast<int>(items_.size());

@@ -101,6 +101,7 @@ private:
         const Material* material;
         const Mesh* mesh;
         const Mat4* model;
+        const Mat4* mapPose; // where the shadow map the cameras read saw it
         float size;
     };
     struct Transition {
@@ -130,6 +131,7 @@ private:
     RenderStats stats_, building_;
     std::string screenshotPath_;
     int screenW_ = 0, screenH_ = 0;
+    bool mapDrawn_ = false; // a shadow map was drawn at the end of the last frame
 };
 
 } // namespace wa
