@@ -90,14 +90,17 @@ protected:
         const int paidAt = Characteristics::GetMoney();
 
         // Frozen and beyond harm: the cars come to rest and lose no hit points (a pickup
-        // that appears under a parked car may still heal it).
-        std::vector<std::pair<GameObject*, float>> cars;
+        // that appears under a parked car may still heal it, and a wreck may still be
+        // cleared away: its handle then reads as gone).
+        std::vector<std::pair<ObjectRef, float>> cars;
         for (const ObjectRef& r : main3D().carsOnTrack)
-            if (GameObject* c = r.get()) cars.emplace_back(c, hp(*c));
+            if (GameObject* c = r.get()) cars.emplace_back(r, hp(*c));
         for (GameObject* b : bots())
             health(*b).TakeDamage(50, &player());
         h.run(6);
-        for (auto& [car, points] : cars) {
+        for (auto& [ref, points] : cars) {
+            GameObject* car = ref.get();
+            if (!car) continue;
             EXPECT_LT(car->getComponent<CarController>()->speed(), 1.f) << car->name();
             EXPECT_GE(hp(*car), points) << car->name();
         }
