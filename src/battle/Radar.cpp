@@ -3,7 +3,7 @@
 namespace wa {
 
 void Radar::start() {
-    if (const GameObject* s = spinner.get()) zRotation = s->localRotation().z;
+    if (const GameObject* s = spinner.get()) zRotation = s->localEulerAngles().z;
 }
 
 void Radar::update() {

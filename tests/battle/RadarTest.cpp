@@ -1,6 +1,8 @@
-// The radar's map in a real hangar battle while the player's car drives along a wall: the
-// map's viewport stays on the radar disc's square on the screen, and the map camera stays
-// straight above the car, so the car sits in the middle of the disc.
+// The radar: in a real hangar battle while the player's car drives along a wall the map's
+// viewport stays on the radar disc's square on the screen and the map camera straight above
+// the car, so the car sits in the middle of the disc; the sweep turns on from the angle it
+// was built with.
+#include "battle/Radar.h"
 #include "battle/MinimapCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Widget.h"
@@ -50,6 +52,19 @@ TEST_F(RadarTest, TheMapStaysUnderTheDiscWhileThePlayerDrivesAlongAWall) {
     }
     EXPECT_LT(farthestFromTheWall, 5.f) << "the car left the wall";
     EXPECT_GT(car.position().z - start.z, 10.f) << "the car did not drive along the wall";
+}
+
+// A sweep built at an angle starts turning from that angle, not from a jump to the side.
+TEST(RadarSweep, StartsFromTheAngleItWasBuiltWith) {
+    EngineHarness h;
+    GameObject& radar = h.scene().createObject("Radar");
+    GameObject& sweep = h.scene().createObject("sweep", &radar);
+    sweep.setLocalEulerAngles({0, 0, 40});
+    radar.addComponent<Radar>().spinner = sweep.ref();
+    h.step();
+    EXPECT_NEAR(sweep.localEulerAngles().z, 40, 1e-3f) << "the first frame shows the built angle";
+    h.step();
+    EXPECT_NEAR(sweep.localEulerAngles().z, 40 - Radar::kStep, 1e-3f);
 }
 
 } // namespace
