@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
     }
     ServiceStackDef def = ServiceStackDef::bare();
     def.window = &window;
-    def.input = def.render = true;
+    def.input = def.deviceInput = def.render = true;
     RenderService& render = *addServiceStack(engine, def).render;
     engine.registerScene("arena", [&](Scene& s) { buildArena(s, render, demo); });
     engine.loadScene("arena");

@@ -41,7 +41,7 @@ protected:
         engine_ = std::make_unique<Engine>(clock_, 7);
         ServiceStackDef def = ServiceStackDef::bare();
         def.window = &window_;
-        def.input = def.render = def.ui = true;
+        def.input = def.render = def.ui = true; // the test feeds the input: no device events
         const ServiceStack services = addServiceStack(*engine_, def);
         input_ = services.input;
         render_ = services.render;

@@ -17,7 +17,7 @@ ServiceStack addServiceStack(Engine& engine, const ServiceStackDef& def) {
     ServiceStack s;
     if (def.input) {
         s.input = &engine.addService(std::make_unique<Input>());
-        if (def.window)
+        if (def.window && def.deviceInput)
             s.sdlInput =
                 &engine.addService(std::make_unique<SdlInputPump>(engine, *s.input, def.window));
     }

@@ -32,20 +32,21 @@ struct ServiceStackDef {
     // Root of the text resources; none: found by resourceSearch.
     std::optional<std::filesystem::path> resources;
     ResourceSearch resourceSearch;
-    bool input = true;    // Input (and the SDL pump when there is a window)
-    bool language = true; // SystemLanguageSource
-    bool store = true;    // ProfileStore, not yet opened
-    bool physics = true;  // Physics
-    bool render = true;   // RenderService
-    bool tweens = true;   // TweenService
-    bool ui = true;       // UiModule, drawing into the renderer's canvas
-    bool gui = true;      // ImmediateGui, likewise
+    bool input = true;       // Input (and the SDL pump when there is a window)
+    bool deviceInput = true; // with a window: the SDL pump; off for tests that feed input
+    bool language = true;    // SystemLanguageSource
+    bool store = true;       // ProfileStore, not yet opened
+    bool physics = true;     // Physics
+    bool render = true;      // RenderService
+    bool tweens = true;      // TweenService
+    bool ui = true;          // UiModule, drawing into the renderer's canvas
+    bool gui = true;         // ImmediateGui, likewise
 
     // Only the resources: switch on what a test or a benchmark needs.
     static ServiceStackDef bare() {
         ServiceStackDef def;
-        def.input = def.language = def.store = def.physics = def.render = def.tweens = def.ui =
-            def.gui = false;
+        def.input = def.deviceInput = def.language = def.store = def.physics = def.render =
+            def.tweens = def.ui = def.gui = false;
         return def;
     }
 };
