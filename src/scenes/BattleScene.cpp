@@ -3,6 +3,7 @@
 #include "battle/Dashboard.h"
 #include "battle/FindParent.h"
 #include "battle/Health.h"
+#include "battle/HealthBot.h"
 #include "battle/HudKeys.h"
 #include "battle/Main3D.h"
 #include "battle/MinimapCamera.h"
@@ -106,16 +107,20 @@ std::shared_ptr<Material> burntMaterial() {
     return m;
 }
 
-// A bot's floating bar: a plain widget whose alpha fades the back and the fill. Sized for
-// the 7 / d scale it is drawn at: about 100 virtual pixels across at 16 m.
+// A bot's floating bar: a light rim round a dark plate, so it reads over bright sand and
+// dark walls alike, and a flat fill its HealthBot colours by the hit points. Sized for the
+// 7 / d scale it is drawn at: about 100 virtual pixels across at 16 m.
 Template botHealthBar() {
     return [](Scene& s) -> GameObject& {
         GameObject& bar = s.createObject("HealthBot");
         bar.setLayer(Layers::kUI);
         bar.addComponent<Widget>();
-        addSprite(bar, "back", "bar_back", {240, 32}, Vec2(0));
-        Sprite2D& fill = addSprite(bar, HudNames::kHealthFill, "bar_fill", {228, 20}, Vec2(0),
-                                   {0.95f, 0.2f, 0.15f, 1});
+        addSprite(bar, "rim", "white", {250, 42}, Vec2(0), {0.94f, 0.95f, 0.97f, 1}).type =
+            SpriteType::Sliced;
+        addSprite(bar, "back", "white", {240, 32}, Vec2(0), {0.06f, 0.07f, 0.09f, 1}).type =
+            SpriteType::Sliced;
+        Sprite2D& fill = addSprite(bar, HudNames::kHealthFill, "white", {230, 22}, Vec2(0),
+                                   HealthBot::fillColor(1));
         fill.fillDirection = FillDirection::Horizontal;
         return bar;
     };

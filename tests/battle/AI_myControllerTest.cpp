@@ -118,8 +118,9 @@ TEST_F(AI_myControllerTest, ABotsBarShowsOnlyWhenTheBotIsOnScreenAndNear) {
         float alpha;
     };
     for (const Case& k :
-         {Case{"ahead at 20", {0, 0, 20}, true, 0.8f}, Case{"behind at 20", {0, 0, -20}, false, 0},
-          Case{"ahead at 45", {0, 0, 45}, true, 0}, Case{"ahead at 12", {1, 0, 12}, true, 0.8f}}) {
+         {Case{"ahead at 20", {0, 0, 20}, true, HealthBot::kShownAlpha},
+          Case{"behind at 20", {0, 0, -20}, false, 0}, Case{"ahead at 45", {0, 0, 45}, true, 0},
+          Case{"ahead at 12", {1, 0, 12}, true, HealthBot::kShownAlpha}}) {
         bot.setPosition(cam.transformPoint(k.offset));
         h.step();
         h.step();
