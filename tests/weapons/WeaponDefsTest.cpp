@@ -5,6 +5,7 @@
 #include "scenes/SceneData.h"
 #include "scenes/UiKit.h"
 #include "scenes/cars/CarDesign.h"
+#include "scenes/cars/CarTemplates.h"
 #include "shell/LoadingScene.h"
 
 #include "battle/BattleFixture.h"
@@ -76,18 +77,6 @@ TEST_F(WeaponDefsTest, TheTableIsTheDesignsWeaponTable) {
     EXPECT_FLOAT_EQ(weaponDef(8)->hitDamage, 0.5f); // the flame, per physics step
 }
 
-Vec3 mountPoint(const CarDesign& d, WeaponMount m) {
-    switch (m) {
-    case WeaponMount::Front:
-        return d.frontMount;
-    case WeaponMount::Rear:
-        return d.rearMount;
-    case WeaponMount::Roof:
-        break;
-    }
-    return d.roofMount;
-}
-
 // The one weapon object of the car that is switched on, or null.
 GameObject* theOneOn(const CarCharacteristics& c) {
     std::vector<GameObject*> on;
@@ -113,7 +102,7 @@ TEST_F(WeaponDefsTest, BattleCarsMountTheModelKindAndDamageOfTheirRow) {
         EXPECT_EQ(on, (player.*def.field).get());
         EXPECT_EQ(on->parent(), &this->player());
         EXPECT_NE(on->getComponent<MeshRenderer>(), nullptr);
-        const Vec3 at = on->localPosition(), want = mountPoint(design, def.mount);
+        const Vec3 at = on->localPosition(), want = mountOf(design, def.mount);
         EXPECT_FLOAT_EQ(at.x, want.x);
         EXPECT_FLOAT_EQ(at.y, want.y);
         EXPECT_FLOAT_EQ(at.z, want.z);

@@ -72,18 +72,6 @@ Vec3 wheelPosition(const CarDesign& d, int wheel) {
     return {x, d.wheelRadius, wheel < 2 ? d.frontAxle : d.rearAxle};
 }
 
-Vec3 mountOf(const CarDesign& d, WeaponMount m) {
-    switch (m) {
-    case WeaponMount::Front:
-        return d.frontMount;
-    case WeaponMount::Rear:
-        return d.rearMount;
-    case WeaponMount::Roof:
-        break;
-    }
-    return d.roofMount;
-}
-
 int checkedIndex(Scene& s, int carIndex) {
     if (carIndex >= 0 && carIndex < kCarCount) return carIndex;
     s.engine().log().warning("cars: no car {}, building car 0", carIndex);
@@ -135,6 +123,18 @@ GameObject& buildCar(Scene& s, int carIndex, int layer, bool physics) {
 }
 
 } // namespace
+
+Vec3 mountOf(const CarDesign& d, WeaponMount m) {
+    switch (m) {
+    case WeaponMount::Front:
+        return d.frontMount;
+    case WeaponMount::Rear:
+        return d.rearMount;
+    case WeaponMount::Roof:
+        break;
+    }
+    return d.roofMount;
+}
 
 CarDef carDefOf(int carIndex) {
     const CarDesign& d = carDesign(carIndex);

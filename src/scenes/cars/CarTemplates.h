@@ -13,6 +13,7 @@
 #include "profile/Layers.h"
 #include "profile/SceneNames.h"
 #include "scenes/cars/CarDesign.h"
+#include "weapons/WeaponDefs.h"
 
 namespace wa {
 
@@ -21,6 +22,8 @@ CarDef carDefOf(int carIndex);
 
 // A drivable car. An index outside 0..10 builds car 0 and logs.
 Template carTemplate(int carIndex);
+// Where a car of design `d` carries a weapon of mount `m`, in the car's frame.
+Vec3 mountOf(const CarDesign& d, WeaponMount m);
 // The same car to look at only: no physics, every object on `layer` (the garage podium).
 Template carModelTemplate(int carIndex, int layer = Layers::kShowroom);
 
