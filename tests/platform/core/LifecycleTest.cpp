@@ -160,9 +160,10 @@ TEST_F(EngineFixture, AHandleMadeForAnotherTypeIsCaught) {
     EXPECT_FALSE(ObjectRef(r, plain.slot()).readsItsType());
     EXPECT_FALSE(Ref<UpdatesOnly>(r, o.slot()).readsItsType());
     EXPECT_FALSE(Ref<AlsoLate>(r, plain.slot()).readsItsType());
+    const SlotId gone = plain.slot();
     scene->destroy(o);
     step(0);
-    EXPECT_TRUE(Ref<AlsoLate>(r, plain.slot()).readsItsType()) << "absent reads as absent";
+    EXPECT_TRUE(Ref<AlsoLate>(r, gone).readsItsType()) << "absent reads as absent";
 }
 
 TEST_F(EngineFixture, DestroyAfterDelayFollowsScaledTime) {

@@ -35,6 +35,7 @@ struct GlBackendTest : ::testing::Test {
         s.vsync = false;
         s.stateFile = (dir / "window.txt").string();
         window = &h.engine.addService(std::make_unique<Window>());
+        test::ignoreDriverLeaks();
         std::string error = window->open(s, h.engine.log());
         if (!error.empty()) { // no display: try without one
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

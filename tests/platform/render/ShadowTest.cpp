@@ -41,6 +41,7 @@ struct ShadowTest : ::testing::Test {
         ws.height = 720;
         ws.vsync = false;
         ws.stateFile.clear();
+        test::ignoreDriverLeaks();
         if (const std::string e = window->open(ws, h.engine.log()); !e.empty())
             GTEST_SKIP() << test::cannotRender(e);
         render = &h.engine.addService(std::make_unique<RenderService>(h.engine, *window));
