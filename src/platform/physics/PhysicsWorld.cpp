@@ -443,6 +443,15 @@ struct PhysicsWorld::QueryFilter {
     }
 };
 
+namespace {
+// A hit's unit normal in world space, from what Bullet reports (local or world).
+Vec3 worldNormal(const btCollisionObject& o, const btVector3& reported, bool inWorld) {
+    btVector3 n = inWorld ? reported : o.getWorldTransform().getBasis() * reported;
+    if (n.length2() > 0) n.normalize();
+    return toGlm(n);
+}
+} // namespace
+
 class PhysicsWorld::RayCallback : public btCollisionWorld::RayResultCallback {
 public:
     RayCallback(const PhysicsWorld& w, const QueryFilter& filter, std::vector<RaycastHit>* all,
@@ -459,11 +468,8 @@ public:
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = world_.colliderOf(*r.m_collisionObject, child);
         if (!c || !filter_.accepts(*c)) return m_closestHitFraction;
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() *
-                                          r.m_hitNormalLocal;
-        if (n.length2() > 0) n.normalize();
-        const RaycastHit hit = world_.toHit(origin_, dir_, r.m_hitFraction * length_, toGlm(n), *c);
+        const Vec3 n = worldNormal(*r.m_collisionObject, r.m_hitNormalLocal, normalInWorld);
+        const RaycastHit hit = world_.toHit(origin_, dir_, r.m_hitFraction * length_, n, *c);
         if (all_) {
             all_->push_back(hit);
             return m_closestHitFraction; // keep going: every hit counts
@@ -498,12 +504,9 @@ public:
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = world_.colliderOf(*r.m_hitCollisionObject, child);
         if (!c || !filter_.accepts(*c)) return m_closestHitFraction;
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                          r.m_hitNormalLocal;
-        if (n.length2() > 0) n.normalize();
+        const Vec3 n = worldNormal(*r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorld);
         m_closestHitFraction = r.m_hitFraction;
-        closest = world_.toHit(origin_, dir_, r.m_hitFraction * length_, toGlm(n), *c);
+        closest = world_.toHit(origin_, dir_, r.m_hitFraction * length_, n, *c);
         closest.point = toGlm(r.m_hitPointLocal); // in world space for sweeps
         found = true;
         return r.m_hitFraction;
